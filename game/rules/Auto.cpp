@@ -1,0 +1,230 @@
+#include "Auto.h"
+
+namespace tesk {
+
+namespace {
+
+// n / 2 with a half going to the even neighbour.
+int MitadRedondeada(int n) {
+    const int q = n / 2;
+    return (n % 2 == 0 || q % 2 == 0) ? q : q + 1;
+}
+
+} // namespace
+
+int Auto::DecidirJugada(int jugador, int caso, int ficha) const {
+    switch (caso) {
+    case kModoSacar: return DecidirSacar(jugador);
+    case kModoElegir: return DecidirFicha(jugador);
+    case kModoCuantas: return CalcularCuantasMover(jugador, ficha);
+    default: return 0;
+    }
+}
+
+bool Auto::OcupadaPorOtro(int casilla, int jugador) const {
+    const int dueño = juego_.Casillas[casilla].Dueño;
+    return dueño > 0 && dueño != jugador;
+}
+
+bool Auto::EsEnemigo(int p, int jugador) const {
+    return p != jugador && juego_.TipoJugador[p] != kTipoNoJuega;
+}
+
+// Player p's entry square lies between squares a and b: one is at least it,
+// the other below it.
+bool Auto::EntradaEntre(int p, int a, int b) const {
+    const int e = juego_.Entradas[p];
+    return (a >= e) != (b >= e);
+}
+
+// From `casilla` the throw turns into the home column, or lands on the
+// player's last track square with a 6.
+bool Auto::EntraOLlegaAEntrada(int jugador, int casilla) const {
+    const int g = juego_.Entradas[jugador] - casilla;
+    const int d = juego_.ValorDado;
+    return (g >= 1 && g < d) || (g == d && d == 6);
+}
+
+int Auto::Caminar(int jugador, int casilla, bool* bloqueado, bool* entra) const {
+    std::array<PuntoRecorrido, kMaxPuntos> puntos{};
+    int numPuntos = 0;
+    bool b = false;
+    bool e = false;
+    const int destino = CalcularRecorrido(juego_, jugador, casilla, puntos, numPuntos, b, e);
+    if (bloqueado) *bloqueado = b;
+    if (entra) *entra = e;
+    return destino;
+}
+
+template <class F> void Auto::ParaCadaFichaEnemiga(int jugador, F f) const {
+    for (int p = 1; p <= kJugadores; ++p) {
+        if (!EsEnemigo(p, jugador)) continue;
+        for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) {
+            if (EsPista(juego_.Fichas[t].Casilla)) f(p, juego_.Fichas[t].Casilla);
+        }
+    }
+}
+
+int Auto::DecidirSacar(int jugador) const {
+    const int d = juego_.ValorDado;
+    int enPista = 0;
+    for (int t = PrimeraFicha(jugador); t < PrimeraFicha(jugador) + 4; ++t) {
+        const int s = juego_.Fichas[t].Casilla;
+        if (!EsPista(s)) continue;
+        ++enPista;
+        if (EntraOLlegaAEntrada(jugador, s)) return 0;
+    }
+    if (OcupadaPorOtro(CasillaSalida(jugador), jugador)) return 1;
+
+    bool hayEnemigo = false;
+    for (int p = 1; p <= kJugadores; ++p) hayEnemigo = hayEnemigo || EsEnemigo(p, jugador);
+    if (hayEnemigo) {
+        for (int t = PrimeraFicha(jugador); t < PrimeraFicha(jugador) + 4; ++t) {
+            const int s = juego_.Fichas[t].Casilla;
+            if (EsPista(s) && OcupadaPorOtro((s + d - 1) % kUltimaCasillaPista + 1, jugador)) return 0;
+        }
+    }
+    if (enPista < 2) return 1;
+    return d == 1 ? 1 : 0;
+}
+
+Auto::Analisis Auto::Analizar(int jugador) const {
+    Analisis a;
+    for (int k = 0; k < 4; ++k) {
+        const int s = juego_.Fichas[PrimeraFicha(jugador) + k].Casilla;
+        DatosCandidata& c = a.c[k];
+        c.EnPista = EsPista(s);
+        c.EnColumna = EsColumna(s);
+        if (!c.Candidata()) continue;
+        c.Casilla = s;
+        c.Destino = Caminar(jugador, s, &c.Bloqueado, &c.EntraColumna);
+        for (int m = 1; m <= kSlotsMuralla; ++m) {
+            if (juego_.Barreras[m][0] == s && juego_.Barreras[m][1] == jugador) c.EnMuralla = true;
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (a.c[k].EnPista && OcupadaPorOtro(a.c[k].Destino, jugador)) {
+            a.Capturas[k] = a.c[k].Destino;
+            ++a.NumCapturas;
+        }
+    }
+    return a;
+}
+
+void Auto::PasarAmenazas(int jugador, Analisis& a) const {
+    auto valorar = [&](int e, int n) {
+        if (a.NumCapturas == 0) return;
+        for (int c = 0; c < 4; ++c) {
+            if (a.Capturas[c] == e) a.Valor[c] += n;
+        }
+    };
+    for (int k = 0; k < 4; ++k) {
+        if (!a.c[k].EnPista || a.c[k].EnMuralla) continue;
+        const int m = a.c[k].Casilla;
+        ParaCadaFichaEnemiga(jugador, [&](int p, int e) {
+            if (e >= 63 && m <= 6) {
+                if (p >= 2 && m - e + 68 <= 5) {
+                    a.Peligro[k] = N(m);
+                    valorar(e, N(m));
+                }
+                return;
+            }
+            if (EntradaEntre(p, m, e)) return;
+            if (m - e >= 1 && m - e <= 6) a.Peligro[k] = N(m);
+            valorar(e, N(m));
+        });
+    }
+}
+
+int Auto::ElegirPorPrioridad(const Analisis& a, int jugador) const {
+    const DatosCandidata* c = a.c;
+    auto primera = [&](auto cumple) {
+        for (int k = 0; k < 4; ++k) {
+            if (c[k].Candidata() && cumple(k)) return k;
+        }
+        return -1;
+    };
+    auto mayor = [&](const int* valores) {
+        int mejor = -1;
+        for (int k = 0; k < 4; ++k) {
+            if (valores[k] > 0 && (mejor < 0 || valores[k] > valores[mejor])) mejor = k;
+        }
+        return mejor;
+    };
+
+    // 1. Into the home column, the bigger stack first.
+    int elegida = -1;
+    for (int k = 0; k < 4; ++k) {
+        if (c[k].EntraColumna && (elegida < 0 || N(c[k].Casilla) > N(c[elegida].Casilla))) elegida = k;
+    }
+    if (elegida >= 0) return elegida;
+    // 2. The only capture.
+    if (a.NumCapturas == 1) return primera([&](int k) { return a.Capturas[k] != 0; });
+    // 4. The best capture.
+    if (int k = mayor(a.Valor); k >= 0) return k;
+    // 5. Several captures: a threatened capturer first.
+    if (a.NumCapturas >= 2) {
+        if (int k = primera([&](int j) { return a.Capturas[j] != 0 && a.Peligro[j] > 0; }); k >= 0) return k;
+        return primera([&](int j) { return a.Capturas[j] != 0; });
+    }
+    // 6. Escape the biggest threat.
+    if (int k = mayor(a.Peligro); k >= 0) return k;
+    // 7. Off another player's exit square.
+    if (int k = primera([&](int j) {
+            for (int p = 1; p <= kJugadores; ++p) {
+                if (p != jugador && c[j].Casilla == CasillaSalida(p)) return true;
+            }
+            return false;
+        });
+        k >= 0)
+        return k;
+    // 8. A walk that does not bounce.
+    if (int k = primera([&](int j) { return c[j].EnPista && !c[j].Bloqueado; }); k >= 0) return k;
+    // 9. A big stack that gets somewhere.
+    if (int k = primera([&](int j) { return c[j].EnPista && c[j].Destino != c[j].Casilla && N(c[j].Casilla) > 2; }); k >= 0)
+        return k;
+    // 10. Not out of a wall.
+    if (int k = primera([&](int j) { return c[j].EnPista && !c[j].EnMuralla; }); k >= 0) return k;
+    // 11. Onto another token in the home column.
+    if (int k = primera([&](int j) {
+            if (!c[j].EnColumna) return false;
+            for (int o = 0; o < 4; ++o) {
+                if (o != j && c[o].EnColumna && c[o].Casilla == c[j].Destino) return true;
+            }
+            return false;
+        });
+        k >= 0)
+        return k;
+    // 12. Any.
+    return primera([](int) { return true; });
+}
+
+int Auto::DecidirFicha(int jugador) const {
+    Analisis a = Analizar(jugador);
+    PasarAmenazas(jugador, a);
+    const int k = ElegirPorPrioridad(a, jugador);
+    return PrimeraFicha(jugador) + (k < 0 ? 0 : k);
+}
+
+bool Auto::DestinoAmenazado(int jugador, int destino) const {
+    bool amenazado = false;
+    ParaCadaFichaEnemiga(jugador, [&](int p, int e) {
+        if (e >= 63 && destino <= 6) {
+            if (p >= 2 && destino - e + 68 <= 5) amenazado = true;
+        } else if (!EntradaEntre(p, e, destino) && destino - e >= 1 && destino - e <= 5) {
+            amenazado = true;
+        }
+    });
+    return amenazado;
+}
+
+int Auto::CalcularCuantasMover(int jugador, int ficha) const {
+    const int s = juego_.Fichas[ficha].Casilla;
+    const int n = N(s);
+    if (EntraOLlegaAEntrada(jugador, s)) return n;
+    const int destino = Caminar(jugador, s, nullptr, nullptr);
+    if (DestinoAmenazado(jugador, destino)) return MitadRedondeada(n);
+    return (n == 3 || n == 4) ? MitadRedondeada(n) : n;
+}
+
+} // namespace tesk

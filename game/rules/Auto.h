@@ -1,0 +1,60 @@
+#pragma once
+
+// The computer player: fixed rules over the game state, one throw ahead.
+// It changes no state.
+
+#include "Declaraciones.h"
+
+namespace tesk {
+
+class Auto {
+public:
+    explicit Auto(const EstadoJuego& juego) : juego_(juego) {}
+
+    // Case 1: DecidirSacar, 2: DecidirFicha, 3: CalcularCuantasMover; else 0.
+    int DecidirJugada(int jugador, int caso, int ficha) const;
+
+    // 1 to take a token out of the nest, 0 to move a board token.
+    int DecidirSacar(int jugador) const;
+    // The token 0-15 to move, when two or more squares are occupied.
+    int DecidirFicha(int jugador) const;
+    // How many tokens of the square of `ficha` move, on a stack.
+    int CalcularCuantasMover(int jugador, int ficha) const;
+
+private:
+    struct DatosCandidata {
+        int Casilla = 0;
+        bool EnPista = false;
+        bool EnColumna = false;
+        int Destino = 0;
+        bool Bloqueado = false;
+        bool EnMuralla = false;
+        bool EntraColumna = false;
+        bool Candidata() const { return EnPista || EnColumna; }
+    };
+    struct Analisis {
+        DatosCandidata c[4];
+        int Capturas[4] = {};
+        int Valor[4] = {};
+        int Peligro[4] = {};
+        int NumCapturas = 0;
+    };
+
+    int N(int casilla) const { return juego_.Casillas[casilla].Cantidad; }
+    bool OcupadaPorOtro(int casilla, int jugador) const;
+    bool EsEnemigo(int p, int jugador) const;
+    bool EntradaEntre(int p, int a, int b) const;
+    bool EntraOLlegaAEntrada(int jugador, int casilla) const;
+    int Caminar(int jugador, int casilla, bool* bloqueado, bool* entra) const;
+    Analisis Analizar(int jugador) const;
+    void PasarAmenazas(int jugador, Analisis& a) const;
+    int ElegirPorPrioridad(const Analisis& a, int jugador) const;
+    bool DestinoAmenazado(int jugador, int destino) const;
+
+    // Calls f(p, e) for every enemy token e of every enemy p on the track.
+    template <class F> void ParaCadaFichaEnemiga(int jugador, F f) const;
+
+    const EstadoJuego& juego_;
+};
+
+} // namespace tesk
