@@ -16,3 +16,12 @@ function(tesk_test target)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESK_AUDIO=null;${T_ENV}")
 endfunction()
+
+# A Google Benchmark executable; run by hand, never by ctest.
+function(tesk_benchmark target)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${B_SOURCES})
+  tesk_warnings(${target})
+  target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()
