@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace tesk {
+namespace tesk::platform {
 
 BibliotecaZRLib::BibliotecaZRLib(const std::filesystem::path& carpeta) {
   const std::filesystem::path ruta = std::filesystem::absolute(carpeta / NombreArchivo());
@@ -72,4 +72,4 @@ int32_t CambiarEstadoSwitch(int32_t idControl, int32_t estado) {
   return BibliotecaDelPrograma().CambiarEstadoSwitch(idControl, estado);
 }
 
-}  // namespace tesk
+}  // namespace tesk::platform

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-namespace tesk {
+namespace tesk::platform {
 
 class BibliotecaZRLib {
  public:
@@ -44,4 +44,4 @@ int32_t BuscarIdControl(int32_t idLinea, int32_t tipoControl, int32_t& idControl
 int32_t CambiarPorcentajeFader(int32_t idControl, int32_t porcentaje);
 int32_t CambiarEstadoSwitch(int32_t idControl, int32_t estado);
 
-}  // namespace tesk
+}  // namespace tesk::platform

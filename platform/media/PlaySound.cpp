@@ -4,7 +4,7 @@
 #include "platform/media/ImagenWave.h"
 #include "platform/media/VozSonido.h"
 
-namespace tesk {
+namespace tesk::win {
 namespace {
 
 // Made on the first sound, so it goes away before the images that callers
@@ -30,4 +30,4 @@ int32_t PlaySound(const void* sonido, const void*, uint32_t flags) {
   return 1;
 }
 
-}  // namespace tesk
+}  // namespace tesk::win

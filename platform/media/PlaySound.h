@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace tesk {
+namespace tesk::win {
 
 inline constexpr uint32_t SND_SYNC = 0x0000;       // return when the sound has ended
 inline constexpr uint32_t SND_ASYNC = 0x0001;      // return at once; the sound plays on
@@ -22,4 +22,4 @@ inline constexpr uint32_t SND_NOWAIT = 0x2000;     // do not wait for a busy out
 // `modulo` is not used.
 int32_t PlaySound(const void* sonido, const void* modulo, uint32_t flags);
 
-}  // namespace tesk
+}  // namespace tesk::win

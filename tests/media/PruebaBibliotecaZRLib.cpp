@@ -8,7 +8,7 @@
 #include "mixer/MezcladorAlsa.h"
 #include "platform/media/BibliotecaZRLib.h"
 
-namespace tesk {
+namespace tesk::platform {
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,4 +106,4 @@ TEST(BibliotecaZRLib, LaDelProgramaFijaElVolumenDeLaTarjeta) {
 }
 
 }  // namespace
-}  // namespace tesk
+}  // namespace tesk::platform

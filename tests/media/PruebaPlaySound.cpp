@@ -4,7 +4,7 @@
 #include "tests/media/FabricaWave.h"
 #include "tests/media/Plazo.h"
 
-namespace tesk {
+namespace tesk::win {
 namespace {
 
 using prueba::CrearWave;
@@ -73,4 +73,4 @@ TEST_F(PlaySoundPrueba, LoQueNoPuedeSonarDaCeroYNoOcupaLaSalida) {
 }
 
 }  // namespace
-}  // namespace tesk
+}  // namespace tesk::win

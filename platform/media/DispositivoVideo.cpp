@@ -1,0 +1,103 @@
+#include "platform/media/DispositivoVideo.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/video/video.h>
+
+#include <cstring>
+
+namespace tesk::medios {
+namespace {
+
+// Little-endian BGRx reads as 0x..RRGGBB per pixel.
+constexpr const char* kFormatoFotogramas = "video/x-raw,format=BGRx";
+
+std::shared_ptr<FotogramaVideo> Copiar(GstSample* muestra) {
+  GstVideoInfo info;
+  if (!gst_video_info_from_caps(&info, gst_sample_get_caps(muestra))) return nullptr;
+  GstVideoFrame cuadro;
+  if (!gst_video_frame_map(&cuadro, &info, gst_sample_get_buffer(muestra), GST_MAP_READ)) return nullptr;
+  auto fotograma = std::make_shared<FotogramaVideo>();
+  fotograma->ancho = GST_VIDEO_INFO_WIDTH(&info);
+  fotograma->alto = GST_VIDEO_INFO_HEIGHT(&info);
+  fotograma->pixeles.resize(static_cast<size_t>(fotograma->ancho) * fotograma->alto);
+  const auto* origen = static_cast<const uint8_t*>(GST_VIDEO_FRAME_PLANE_DATA(&cuadro, 0));
+  const int paso = GST_VIDEO_FRAME_PLANE_STRIDE(&cuadro, 0);
+  for (int32_t fila = 0; fila < fotograma->alto; ++fila) {
+    uint32_t* destino = fotograma->pixeles.data() + static_cast<size_t>(fila) * fotograma->ancho;
+    std::memcpy(destino, origen + static_cast<ptrdiff_t>(fila) * paso,
+                static_cast<size_t>(fotograma->ancho) * sizeof(uint32_t));
+    for (int32_t x = 0; x < fotograma->ancho; ++x) destino[x] &= 0x00FFFFFFu;
+  }
+  gst_video_frame_unmap(&cuadro);
+  return fotograma;
+}
+
+}  // namespace
+
+std::unique_ptr<DispositivoMci> DispositivoVideo::Abrir(const std::filesystem::path& archivo, MCIERROR& error) {
+  std::unique_ptr<DispositivoVideo> dispositivo(new DispositivoVideo());
+  error = dispositivo->Preparar(archivo);
+  if (error == 0 && dispositivo->UltimoFotograma() == nullptr) error = win::MCIERR_INVALID_FILE;
+  if (error != 0) return nullptr;
+  const auto primero = dispositivo->UltimoFotograma();
+  dispositivo->fuente_ = {0, 0, primero->ancho, primero->alto};
+  return dispositivo;
+}
+
+void DispositivoVideo::Configurar(GstElement* playbin) {
+  GstElement* sumidero = gst_element_factory_make("appsink", nullptr);
+  GstCaps* formato = gst_caps_from_string(kFormatoFotogramas);
+  g_object_set(sumidero, "caps", formato, "sync", TRUE, "max-buffers", 1u, "drop", TRUE, nullptr);
+  gst_caps_unref(formato);
+  GstAppSinkCallbacks llamadas{};
+  llamadas.new_preroll = &DispositivoVideo::AlLlegarPrevia;
+  llamadas.new_sample = &DispositivoVideo::AlLlegarMuestra;
+  gst_app_sink_set_callbacks(GST_APP_SINK(sumidero), &llamadas, this, nullptr);
+  g_object_set(playbin, "video-sink", sumidero, nullptr);
+}
+
+GstFlowReturn DispositivoVideo::AlLlegarMuestra(GstAppSink* sumidero, gpointer dispositivo) {
+  return Recibir(gst_app_sink_pull_sample(sumidero), dispositivo);
+}
+
+GstFlowReturn DispositivoVideo::AlLlegarPrevia(GstAppSink* sumidero, gpointer dispositivo) {
+  return Recibir(gst_app_sink_pull_preroll(sumidero), dispositivo);
+}
+
+GstFlowReturn DispositivoVideo::Recibir(GstSample* muestra, gpointer dispositivo) {
+  if (muestra == nullptr) return GST_FLOW_OK;
+  static_cast<DispositivoVideo*>(dispositivo)->Guardar(muestra);
+  gst_sample_unref(muestra);
+  return GST_FLOW_OK;
+}
+
+DispositivoVideo::~DispositivoVideo() { Liberar(); }
+
+void DispositivoVideo::Guardar(GstSample* muestra) {
+  std::shared_ptr<const FotogramaVideo> fotograma = Copiar(muestra);
+  if (fotograma == nullptr) return;
+  std::lock_guard<std::mutex> cerrojo(guardia_);
+  ultimo_ = std::move(fotograma);
+}
+
+std::shared_ptr<const FotogramaVideo> DispositivoVideo::UltimoFotograma() const {
+  std::lock_guard<std::mutex> cerrojo(guardia_);
+  return ultimo_;
+}
+
+MCIERROR DispositivoVideo::Fuente(RectanguloMci& rectangulo) {
+  rectangulo = fuente_;
+  return 0;
+}
+
+MCIERROR DispositivoVideo::Destino(RectanguloMci& rectangulo) {
+  rectangulo = destino_.value_or(fuente_);
+  return 0;
+}
+
+MCIERROR DispositivoVideo::PonerDestino(const RectanguloMci& rectangulo) {
+  destino_ = rectangulo;
+  return 0;
+}
+
+}  // namespace tesk::medios
