@@ -86,6 +86,9 @@ void PartidaSinVentana::MostrarDadoEsquina() {
 }
 
 void PartidaSinVentana::ArmarPelicula(int inicio, std::span<const PuntoRecorrido> puntos, bool salioDeCasa) {
+    ultimoInicio_ = inicio;
+    if (salioDeCasa) ultimoDestino_ = CasillaSalida(juego_.JugadorActual);
+    else ultimoDestino_ = puntos.empty() ? inicio : static_cast<int>(puntos.back().Pos);
     if (grabar_) {
         std::string s = "ArmarPelicula(" + std::to_string(inicio) + ",[";
         for (const PuntoRecorrido& p : puntos) s += "{" + std::to_string(p.Pos) + "," + std::to_string(p.Tipo) + "}";

@@ -38,6 +38,10 @@ public:
     // Called after each move's events are applied, before the turn passes.
     void AlTerminarMovimiento(std::function<void()> f) { alTerminarMovimiento_ = std::move(f); }
 
+    // The last move's start square and landing square, as its film shows them.
+    int UltimoInicio() const { return ultimoInicio_; }
+    int UltimoDestino() const { return ultimoDestino_; }
+
     // Recording of the presentation calls, off by default.
     void GrabarLlamadas(bool grabar) { grabar_ = grabar; }
     const std::vector<std::string>& Llamadas() const { return llamadas_; }
@@ -70,6 +74,8 @@ private:
     ReglasJuego reglas_;
     std::deque<Aviso> avisos_;
     bool terminada_ = false;
+    int ultimoInicio_ = 0;
+    int ultimoDestino_ = 0;
     bool respuesta_ = true;
     bool grabar_ = false;
     std::vector<std::string> llamadas_;
