@@ -16,7 +16,9 @@ function(tesk_test target)
   # given as the ENVIRONMENT property would be split into other properties.
   set_target_properties(${target} PROPERTIES
     CROSSCOMPILING_EMULATOR "env;QT_QPA_PLATFORM=offscreen;TESK_AUDIO=null;${T_ENV}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES)
 endfunction()
 
 # A Google Benchmark executable; run by hand, never by ctest.
