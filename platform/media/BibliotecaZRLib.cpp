@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/Paths.h"
+
 namespace tesk::platform {
 
 BibliotecaZRLib::BibliotecaZRLib(const std::filesystem::path& carpeta) {
@@ -46,12 +48,8 @@ int32_t BibliotecaZRLib::CambiarEstadoSwitch(int32_t idControl, int32_t estado) 
 
 namespace {
 
-std::filesystem::path CarpetaDelPrograma() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 BibliotecaZRLib& BibliotecaDelPrograma() {
-  static BibliotecaZRLib biblioteca(CarpetaDelPrograma());
+  static BibliotecaZRLib biblioteca(ProgramFolder());
   return biblioteca;
 }
 

@@ -49,6 +49,11 @@ class DispositivoMci {
   virtual MCIERROR Fuente(RectanguloMci& rectangulo);
   virtual MCIERROR Destino(RectanguloMci& rectangulo);
   virtual MCIERROR PonerDestino(const RectanguloMci& rectangulo);
+  // The host window to draw into (a null one stops the drawing) and whether
+  // frames stretch to the destination; each is left as it is when not given.
+  virtual MCIERROR Ventana(std::optional<win::HWND> ventana, std::optional<bool> estirar);
+  // Draws the current frame into a context, scaled to the rectangle.
+  virtual MCIERROR Actualizar(win::HDC contexto, const RectanguloMci& rectangulo);
 };
 
 // Opens a device of one type on a file; on failure returns null and sets `error`.

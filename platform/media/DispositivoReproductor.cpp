@@ -1,5 +1,7 @@
 #include "platform/media/DispositivoReproductor.h"
 
+#include <gst/gst.h>
+
 #include <cstring>
 
 #include "platform/media/MotorGStreamer.h"
@@ -18,6 +20,10 @@ void AlCrearElemento(GstElement*, GstElement* elemento, gpointer) {
   if (fabrica != nullptr && std::strcmp(GST_OBJECT_NAME(fabrica), "fluiddec") == 0) {
     g_object_set(elemento, "soundfont", kFuenteDeSonidos, nullptr);
   }
+}
+
+bool CambiarEstado(GstElement* playbin, GstState estado) {
+  return gst_element_set_state(playbin, estado) != GST_STATE_CHANGE_FAILURE && EsperarEstado(playbin);
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ MCIERROR DispositivoReproductor::Preparar(const std::filesystem::path& archivo) 
   g_free(uri);
   g_signal_connect(playbin_, "element-setup", G_CALLBACK(AlCrearElemento), nullptr);
   Configurar(playbin_);
-  if (!CambiarEstado(GST_STATE_PAUSED)) {
+  if (!Pausado()) {
     LiberarTuberia(playbin_);
     return MCIERR_INVALID_FILE;
   }
@@ -63,9 +69,7 @@ MCIERROR DispositivoReproductor::Preparar(const std::filesystem::path& archivo) 
   return 0;
 }
 
-bool DispositivoReproductor::CambiarEstado(GstState estado) {
-  return gst_element_set_state(playbin_, estado) != GST_STATE_CHANGE_FAILURE && EsperarEstado(playbin_);
-}
+bool DispositivoReproductor::Pausado() { return CambiarEstado(playbin_, GST_STATE_PAUSED); }
 
 bool DispositivoReproductor::FueraDeLaMedia(uint32_t posicion) const {
   return longitud_.has_value() && posicion > *longitud_;
@@ -75,7 +79,7 @@ bool DispositivoReproductor::FueraDeLaMedia(uint32_t posicion) const {
 // end reached earlier above all) is stale once it is done, and a paused
 // pipeline posts no new end until it plays.
 bool DispositivoReproductor::SaltarA(uint32_t desde, std::optional<uint32_t> hasta) {
-  if (!CambiarEstado(GST_STATE_PAUSED)) return false;
+  if (!Pausado()) return false;
   const gint64 fin = hasta ? static_cast<gint64>(TiempoDeMs(*hasta)) : -1;
   const bool hecho = gst_element_seek(playbin_, 1.0, GST_FORMAT_TIME,
                                       static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
@@ -103,7 +107,7 @@ MCIERROR DispositivoReproductor::Reproducir(std::optional<uint32_t> desde, std::
 
 MCIERROR DispositivoReproductor::Detener() {
   RevisarBus();
-  if (estado_ != Estado::Detenido && !CambiarEstado(GST_STATE_PAUSED)) return MCIERR_HARDWARE;
+  if (estado_ != Estado::Detenido && !Pausado()) return MCIERR_HARDWARE;
   estado_ = Estado::Detenido;
   return 0;
 }
@@ -111,7 +115,7 @@ MCIERROR DispositivoReproductor::Detener() {
 MCIERROR DispositivoReproductor::Pausar() {
   RevisarBus();
   if (estado_ != Estado::Reproduciendo) return 0;
-  if (!CambiarEstado(GST_STATE_PAUSED)) return MCIERR_HARDWARE;
+  if (!Pausado()) return MCIERR_HARDWARE;
   estado_ = Estado::Pausado;
   return 0;
 }

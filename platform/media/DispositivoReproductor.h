@@ -5,9 +5,9 @@
 // has reached its end. The sequencer is this device as it stands: MIDI goes
 // through midiparse and fluiddec with the General MIDI sound font.
 
-#include <gst/gst.h>
-
 #include "platform/media/DispositivoMci.h"
+
+typedef struct _GstElement GstElement;
 
 namespace tesk::medios {
 
@@ -37,7 +37,7 @@ class DispositivoReproductor : public DispositivoMci {
  private:
   enum class Estado { Detenido, Reproduciendo, Pausado };
 
-  bool CambiarEstado(GstState estado);
+  bool Pausado();
   bool SaltarA(uint32_t desde, std::optional<uint32_t> hasta);
   bool FueraDeLaMedia(uint32_t posicion) const;
   void RevisarBus();

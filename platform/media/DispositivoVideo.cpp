@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/media/ImagenFotograma.h"
+
 namespace tesk::medios {
 namespace {
 
@@ -32,6 +34,21 @@ std::shared_ptr<FotogramaVideo> Copiar(GstSample* muestra) {
   return fotograma;
 }
 
+GstFlowReturn Recibir(GstSample* muestra, gpointer dispositivo) {
+  if (muestra == nullptr) return GST_FLOW_OK;
+  static_cast<DispositivoVideo*>(dispositivo)->Guardar(muestra);
+  gst_sample_unref(muestra);
+  return GST_FLOW_OK;
+}
+
+GstFlowReturn AlLlegarMuestra(GstAppSink* sumidero, gpointer dispositivo) {
+  return Recibir(gst_app_sink_pull_sample(sumidero), dispositivo);
+}
+
+GstFlowReturn AlLlegarPrevia(GstAppSink* sumidero, gpointer dispositivo) {
+  return Recibir(gst_app_sink_pull_preroll(sumidero), dispositivo);
+}
+
 }  // namespace
 
 std::unique_ptr<DispositivoMci> DispositivoVideo::Abrir(const std::filesystem::path& archivo, MCIERROR& error) {
@@ -50,25 +67,10 @@ void DispositivoVideo::Configurar(GstElement* playbin) {
   g_object_set(sumidero, "caps", formato, "sync", TRUE, "max-buffers", 1u, "drop", TRUE, nullptr);
   gst_caps_unref(formato);
   GstAppSinkCallbacks llamadas{};
-  llamadas.new_preroll = &DispositivoVideo::AlLlegarPrevia;
-  llamadas.new_sample = &DispositivoVideo::AlLlegarMuestra;
+  llamadas.new_preroll = &AlLlegarPrevia;
+  llamadas.new_sample = &AlLlegarMuestra;
   gst_app_sink_set_callbacks(GST_APP_SINK(sumidero), &llamadas, this, nullptr);
   g_object_set(playbin, "video-sink", sumidero, nullptr);
-}
-
-GstFlowReturn DispositivoVideo::AlLlegarMuestra(GstAppSink* sumidero, gpointer dispositivo) {
-  return Recibir(gst_app_sink_pull_sample(sumidero), dispositivo);
-}
-
-GstFlowReturn DispositivoVideo::AlLlegarPrevia(GstAppSink* sumidero, gpointer dispositivo) {
-  return Recibir(gst_app_sink_pull_preroll(sumidero), dispositivo);
-}
-
-GstFlowReturn DispositivoVideo::Recibir(GstSample* muestra, gpointer dispositivo) {
-  if (muestra == nullptr) return GST_FLOW_OK;
-  static_cast<DispositivoVideo*>(dispositivo)->Guardar(muestra);
-  gst_sample_unref(muestra);
-  return GST_FLOW_OK;
 }
 
 DispositivoVideo::~DispositivoVideo() { Liberar(); }
@@ -97,6 +99,18 @@ MCIERROR DispositivoVideo::Destino(RectanguloMci& rectangulo) {
 
 MCIERROR DispositivoVideo::PonerDestino(const RectanguloMci& rectangulo) {
   destino_ = rectangulo;
+  return 0;
+}
+
+MCIERROR DispositivoVideo::Ventana(std::optional<win::HWND> ventana, std::optional<bool> estirar) {
+  if (ventana) ventana_ = *ventana;
+  if (estirar) estirar_ = *estirar;
+  return 0;
+}
+
+MCIERROR DispositivoVideo::Actualizar(win::HDC contexto, const RectanguloMci& rectangulo) {
+  if (!contexto) return win::MCIERR_MISSING_PARAMETER;
+  DibujarFotograma(contexto, rectangulo, *UltimoFotograma());
   return 0;
 }
 

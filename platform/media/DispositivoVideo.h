@@ -8,7 +8,7 @@
 #include "platform/media/DispositivoReproductor.h"
 #include "platform/media/FotogramaVideo.h"
 
-typedef struct _GstAppSink GstAppSink;
+typedef struct _GstSample GstSample;
 
 namespace tesk::medios {
 
@@ -21,24 +21,26 @@ class DispositivoVideo : public DispositivoReproductor {
   MCIERROR Fuente(RectanguloMci& rectangulo) override;
   MCIERROR Destino(RectanguloMci& rectangulo) override;
   MCIERROR PonerDestino(const RectanguloMci& rectangulo) override;
+  MCIERROR Ventana(std::optional<win::HWND> ventana, std::optional<bool> estirar) override;
+  MCIERROR Actualizar(win::HDC contexto, const RectanguloMci& rectangulo) override;
 
   // The frame shown last; null before the first one.
   std::shared_ptr<const FotogramaVideo> UltimoFotograma() const;
+  // Keeps a frame that came out of the stream (on its streaming thread).
+  void Guardar(GstSample* muestra);
 
  protected:
   void Configurar(GstElement* playbin) override;
 
  private:
   DispositivoVideo() = default;
-  static GstFlowReturn AlLlegarMuestra(GstAppSink* sumidero, gpointer dispositivo);
-  static GstFlowReturn AlLlegarPrevia(GstAppSink* sumidero, gpointer dispositivo);
-  static GstFlowReturn Recibir(GstSample* muestra, gpointer dispositivo);
-  void Guardar(GstSample* muestra);
 
   mutable std::mutex guardia_;  // the frame is written by the streaming thread
   std::shared_ptr<const FotogramaVideo> ultimo_;
   RectanguloMci fuente_;
   std::optional<RectanguloMci> destino_;
+  win::HWND ventana_;
+  bool estirar_ = false;
 };
 
 }  // namespace tesk::medios

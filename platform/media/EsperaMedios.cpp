@@ -1,13 +1,13 @@
 #include "platform/media/EsperaMedios.h"
 
-#include <chrono>
-#include <thread>
+#include "platform/EventLoop.h"
 
 namespace tesk::medios {
 
+// The caller is held: no timer ticks and no input is taken meanwhile, but
+// repaints, and the frames of playing clips with them, go on.
 void EsperarMientras(const std::function<bool()>& sigue) {
-  using namespace std::chrono_literals;
-  while (sigue()) std::this_thread::sleep_for(5ms);
+  platform::RunNestedLoop([&sigue] { return !sigue(); }, {.timers = false, .input = false});
 }
 
 }  // namespace tesk::medios

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Paths.h"
 #include "platform/media/EsperaMedios.h"
 #include "platform/media/TablaDispositivos.h"
 #include "platform/media/TextosErrorMci.h"
@@ -23,7 +24,8 @@ MCIERROR Abrir(uint32_t flags, MCI_DGV_OPEN_PARMS* bloque) {
   const char* tipo = (flags & MCI_OPEN_TYPE) != 0 ? bloque->lpstrDeviceType : nullptr;
   const char* archivo = (flags & MCI_OPEN_ELEMENT) != 0 ? bloque->lpstrElementName : nullptr;
   if (archivo == nullptr || *archivo == '\0') return MCIERR_MISSING_PARAMETER;
-  return TablaDispositivos::DelProceso().Abrir(tipo ? tipo : "", archivo, bloque->wDeviceID);
+  return TablaDispositivos::DelProceso().Abrir(tipo ? tipo : "", platform::NativePath(archivo),
+                                               bloque->wDeviceID);
 }
 
 bool Sonando(MCIDEVICEID id) {
@@ -70,6 +72,44 @@ MCIERROR Estado(DispositivoMci& dispositivo, uint32_t flags, MCI_STATUS_PARMS* b
   return error;
 }
 
+medios::RectanguloMci RectanguloDe(const RECT& rc) { return {rc.left, rc.top, rc.right, rc.bottom}; }
+
+RECT RectDe(const medios::RectanguloMci& r) { return {r.x, r.y, r.ancho, r.alto}; }
+
+MCIERROR Donde(DispositivoMci& dispositivo, uint32_t flags, MCI_DGV_RECT_PARMS* bloque) {
+  if ((flags & (MCI_DGV_WHERE_SOURCE | MCI_DGV_WHERE_DESTINATION)) == 0) return MCIERR_MISSING_PARAMETER;
+  if (bloque == nullptr) return MCIERR_NULL_PARAMETER_BLOCK;
+  medios::RectanguloMci rectangulo;
+  const MCIERROR error = (flags & MCI_DGV_WHERE_SOURCE) != 0 ? dispositivo.Fuente(rectangulo)
+                                                             : dispositivo.Destino(rectangulo);
+  if (error == 0) bloque->rc = RectDe(rectangulo);
+  return error;
+}
+
+MCIERROR Poner(DispositivoMci& dispositivo, uint32_t flags, MCI_DGV_RECT_PARMS* bloque) {
+  if ((flags & MCI_DGV_PUT_DESTINATION) == 0 || (flags & MCI_DGV_RECT) == 0) return MCIERR_MISSING_PARAMETER;
+  if (bloque == nullptr) return MCIERR_NULL_PARAMETER_BLOCK;
+  return dispositivo.PonerDestino(RectanguloDe(bloque->rc));
+}
+
+MCIERROR Ventana(DispositivoMci& dispositivo, uint32_t flags, MCI_DGV_WINDOW_PARMS* bloque) {
+  std::optional<HWND> ventana;
+  std::optional<bool> estirar;
+  if ((flags & MCI_DGV_WINDOW_HWND) != 0) {
+    if (bloque == nullptr) return MCIERR_NULL_PARAMETER_BLOCK;
+    ventana = bloque->hWnd;
+  }
+  if ((flags & MCI_DGV_WINDOW_ENABLE_STRETCH) != 0) estirar = true;
+  if ((flags & MCI_DGV_WINDOW_DISABLE_STRETCH) != 0) estirar = false;
+  return dispositivo.Ventana(ventana, estirar);
+}
+
+MCIERROR Actualizar(DispositivoMci& dispositivo, uint32_t flags, MCI_DGV_UPDATE_PARMS* bloque) {
+  if ((flags & MCI_DGV_UPDATE_HDC) == 0) return MCIERR_MISSING_PARAMETER;
+  if (bloque == nullptr) return MCIERR_NULL_PARAMETER_BLOCK;
+  return dispositivo.Actualizar(bloque->hDC, RectanguloDe(bloque->rc));
+}
+
 MCIERROR AlDispositivo(MCIDEVICEID id, uint32_t mensaje, uint32_t flags, void* parametros) {
   DispositivoMci* dispositivo = TablaDispositivos::DelProceso().Buscar(id);
   if (dispositivo == nullptr) return MCIERR_INVALID_DEVICE_ID;
@@ -90,6 +130,14 @@ MCIERROR AlDispositivo(MCIDEVICEID id, uint32_t mensaje, uint32_t flags, void* p
       return Fijar(flags, BloqueDe<MCI_SET_PARMS>(parametros));
     case MCI_STATUS:
       return Estado(*dispositivo, flags, BloqueDe<MCI_STATUS_PARMS>(parametros));
+    case MCI_WHERE:
+      return Donde(*dispositivo, flags, BloqueDe<MCI_DGV_RECT_PARMS>(parametros));
+    case MCI_PUT:
+      return Poner(*dispositivo, flags, BloqueDe<MCI_DGV_RECT_PARMS>(parametros));
+    case MCI_WINDOW:
+      return Ventana(*dispositivo, flags, BloqueDe<MCI_DGV_WINDOW_PARMS>(parametros));
+    case MCI_UPDATE:
+      return Actualizar(*dispositivo, flags, BloqueDe<MCI_DGV_UPDATE_PARMS>(parametros));
     default:
       return MCIERR_UNRECOGNIZED_COMMAND;
   }
@@ -97,12 +145,12 @@ MCIERROR AlDispositivo(MCIDEVICEID id, uint32_t mensaje, uint32_t flags, void* p
 
 }  // namespace
 
-MCIERROR mciSendCommand(MCIDEVICEID dispositivo, uint32_t mensaje, uint32_t flags, void* parametros) {
+MCIERROR mciSendCommand(MCIDEVICEID dispositivo, UINT mensaje, DWORD flags, void* parametros) {
   if (mensaje == MCI_OPEN) return Abrir(flags, BloqueDe<MCI_DGV_OPEN_PARMS>(parametros));
   return AlDispositivo(dispositivo, mensaje, flags, parametros);
 }
 
-int32_t mciGetErrorString(MCIERROR error, char* texto, uint32_t tamaño) {
+BOOL mciGetErrorString(MCIERROR error, char* texto, UINT tamaño) {
   const auto conocido = medios::TextoErrorMci(error);
   if (texto != nullptr && tamaño > 0) {
     const std::string_view t = conocido.value_or("Unknown media error.");
@@ -110,7 +158,7 @@ int32_t mciGetErrorString(MCIERROR error, char* texto, uint32_t tamaño) {
     std::memcpy(texto, t.data(), copiados);
     texto[copiados] = '\0';
   }
-  return conocido ? 1 : 0;
+  return conocido ? TRUE : FALSE;
 }
 
 }  // namespace tesk::win

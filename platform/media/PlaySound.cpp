@@ -16,7 +16,7 @@ medios::VozSonido& Voz() {
 
 }  // namespace
 
-int32_t PlaySound(const void* sonido, const void*, uint32_t flags) {
+BOOL PlaySound(const void* sonido, const void*, DWORD flags) {
   medios::VozSonido& voz = Voz();
   if (sonido == nullptr) {
     voz.Detener();

@@ -1,16 +1,16 @@
 #pragma once
 // Plays a WAVE file held in memory, one sound at a time.
 
-#include <cstdint>
+#include "platform/WinTypes.h"
 
 namespace tesk::win {
 
-inline constexpr uint32_t SND_SYNC = 0x0000;       // return when the sound has ended
-inline constexpr uint32_t SND_ASYNC = 0x0001;      // return at once; the sound plays on
-inline constexpr uint32_t SND_NODEFAULT = 0x0002;  // no fallback sound when this one fails
-inline constexpr uint32_t SND_MEMORY = 0x0004;     // `sonido` points at a WAVE file in memory
-inline constexpr uint32_t SND_NOSTOP = 0x0010;     // do not cut a sound that is playing
-inline constexpr uint32_t SND_NOWAIT = 0x2000;     // do not wait for a busy output
+inline constexpr DWORD SND_SYNC = 0x0000;       // return when the sound has ended
+inline constexpr DWORD SND_ASYNC = 0x0001;      // return at once; the sound plays on
+inline constexpr DWORD SND_NODEFAULT = 0x0002;  // no fallback sound when this one fails
+inline constexpr DWORD SND_MEMORY = 0x0004;     // `sonido` points at a WAVE file in memory
+inline constexpr DWORD SND_NOSTOP = 0x0010;     // do not cut a sound that is playing
+inline constexpr DWORD SND_NOWAIT = 0x2000;     // do not wait for a busy output
 
 // With SND_MEMORY, plays the complete RIFF WAVE image at `sonido`; the image
 // must stay valid and unchanged until the sound has ended or been stopped.
@@ -20,6 +20,6 @@ inline constexpr uint32_t SND_NOWAIT = 0x2000;     // do not wait for a busy out
 // WAVE, or the output cannot be opened. There is no fallback sound, so
 // nothing is heard on failure. Sound names (no SND_MEMORY) are not served.
 // `modulo` is not used.
-int32_t PlaySound(const void* sonido, const void* modulo, uint32_t flags);
+BOOL PlaySound(const void* sonido, const void* modulo, DWORD flags);
 
 }  // namespace tesk::win

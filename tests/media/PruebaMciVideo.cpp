@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Gdi.h"
 #include "platform/media/Mci.h"
 #include "tests/media/FabricaMedios.h"
 #include "tests/media/Plazo.h"
@@ -70,6 +71,52 @@ TEST_F(Video, EsperandoVuelveAlAcabarElClipConSonido) {
   EXPECT_GE(ms, 550);
   EXPECT_LT(ms, 6000);
   EXPECT_EQ(Modo(), MCI_MODE_STOP);
+}
+
+RECT Rect(LONG x, LONG y, LONG ancho, LONG alto) { return {x, y, ancho, alto}; }
+
+TEST_F(Video, DaSuTamañoYElRectanguloDondeVa) {
+  ASSERT_EQ(Abrir("20.AVI"), 0u);
+  MCI_DGV_RECT_PARMS donde;
+  ASSERT_EQ(mciSendCommand(id_, MCI_WHERE, MCI_DGV_WHERE_SOURCE, &donde), 0u);
+  EXPECT_EQ(donde.rc, Rect(0, 0, 80, 60));
+  ASSERT_EQ(mciSendCommand(id_, MCI_WHERE, MCI_DGV_WHERE_DESTINATION, &donde), 0u);
+  EXPECT_EQ(donde.rc, Rect(0, 0, 80, 60));
+  MCI_DGV_RECT_PARMS poner;
+  poner.rc = Rect(537, 6, 40, 30);
+  ASSERT_EQ(mciSendCommand(id_, MCI_PUT, MCI_DGV_PUT_DESTINATION | MCI_DGV_RECT, &poner), 0u);
+  ASSERT_EQ(mciSendCommand(id_, MCI_WHERE, MCI_DGV_WHERE_DESTINATION, &donde), 0u);
+  EXPECT_EQ(donde.rc, Rect(537, 6, 40, 30));
+  ASSERT_EQ(mciSendCommand(id_, MCI_WHERE, MCI_DGV_WHERE_SOURCE, &donde), 0u);
+  EXPECT_EQ(donde.rc, Rect(0, 0, 80, 60));
+  EXPECT_EQ(mciSendCommand(id_, MCI_WHERE, 0, &donde), MCIERR_MISSING_PARAMETER);
+  EXPECT_EQ(mciSendCommand(id_, MCI_PUT, MCI_DGV_PUT_DESTINATION, &poner), MCIERR_MISSING_PARAMETER);
+}
+
+TEST_F(Video, DibujaElCuadroEnUnContexto) {
+  ASSERT_EQ(Abrir("20.AVI"), 0u);
+  const HDC contexto = CreateCompatibleDC(HDC());
+  const HBITMAP mapa = CreateCompatibleBitmap(contexto, 100, 100);
+  const HBITMAP anterior = SelectObject(contexto, mapa);
+  MCI_DGV_UPDATE_PARMS actualizar;
+  actualizar.hDC = contexto;
+  actualizar.rc = Rect(5, 10, 40, 30);
+  ASSERT_EQ(mciSendCommand(id_, MCI_UPDATE, MCI_DGV_UPDATE_HDC | MCI_WAIT, &actualizar), 0u);
+  // The clip is red; the frame is scaled into the rectangle and nowhere else.
+  for (auto [x, y] : {std::pair{5, 10}, {44, 39}, {20, 20}}) EXPECT_EQ(GetPixel(contexto, x, y), RGB(255, 0, 0));
+  for (auto [x, y] : {std::pair{4, 10}, {45, 20}, {20, 40}}) EXPECT_EQ(GetPixel(contexto, x, y), RGB(0, 0, 0));
+  SelectObject(contexto, anterior);
+  DeleteObject(mapa);
+  DeleteDC(contexto);
+}
+
+TEST_F(Video, UnSecuenciadorNoTieneImagen) {
+  prueba::CrearMidi(*carpeta_ / "1.MID", 1);
+  ASSERT_EQ(Abrir("1.MID"), 0u);
+  MCI_DGV_RECT_PARMS donde;
+  EXPECT_EQ(mciSendCommand(id_, MCI_WHERE, MCI_DGV_WHERE_SOURCE, &donde), MCIERR_UNSUPPORTED_FUNCTION);
+  MCI_DGV_WINDOW_PARMS ventana;
+  EXPECT_EQ(mciSendCommand(id_, MCI_WINDOW, MCI_DGV_WINDOW_HWND, &ventana), MCIERR_UNSUPPORTED_FUNCTION);
 }
 
 TEST_F(Video, UnClipQueFaltaNoAbreNada) {
