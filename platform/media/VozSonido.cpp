@@ -92,7 +92,10 @@ void VozSonido::EnviarTrozo(GstElement* fuente) {
   const size_t porCuadro = imagen_.BytesPorCuadro();
   const size_t bytes = std::min(restantes, kBytesTrozo - kBytesTrozo % porCuadro);
   GstBuffer* trozo = gst_buffer_new_allocate(nullptr, bytes, nullptr);
-  gst_buffer_fill(trozo, 0, imagen_.muestras + enviados_, bytes);
+  GstMapInfo destino;
+  gst_buffer_map(trozo, &destino, GST_MAP_WRITE);
+  std::memcpy(destino.data, imagen_.muestras + enviados_, bytes);
+  gst_buffer_unmap(trozo, &destino);
   GST_BUFFER_PTS(trozo) = TiempoDeCuadros(enviados_ / porCuadro, imagen_.frecuencia);
   GST_BUFFER_DURATION(trozo) = TiempoDeCuadros(bytes / porCuadro, imagen_.frecuencia);
   enviados_ += bytes;
