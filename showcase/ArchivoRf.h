@@ -33,6 +33,7 @@ public:
     void Cerrar();
 
     size_t NumeroEntradas() const { return directorio_.size(); }
+    const std::vector<EntradaRf>& Directorio() const { return directorio_; }
     // Reads picture `id` (the first entry carrying it). On any failure the
     // destination is left as it was and false is returned.
     bool Leer(uint32_t id, DibEmpaquetado& destino);
