@@ -130,9 +130,9 @@ bool ArchivoRf::LeerRegistro(uint64_t posicion, DibEmpaquetado& destino)
         return false;
 
     DibEmpaquetado dib;
-    dib.Cabecera = cabecera;
+    dib.Cabecera() = cabecera;
     dib.Pixeles.resize(cabecera.biSizeImage);
-    if (bytesPaleta > 0 && !LeerBytes(posicion + kBytesCabecera, dib.Paleta.data(), bytesPaleta))
+    if (bytesPaleta > 0 && !LeerBytes(posicion + kBytesCabecera, dib.Paleta(), bytesPaleta))
         return false;
     if (!LeerBytes(posicion + kBytesCabecera + bytesPaleta, dib.Pixeles.data(), cabecera.biSizeImage))
         return false;

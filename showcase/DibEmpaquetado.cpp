@@ -12,10 +12,10 @@ int64_t BytesPorFila(int64_t ancho)
 DibEmpaquetado DibEmpaquetado::Crear(int32_t ancho, int32_t alto)
 {
     DibEmpaquetado dib;
-    dib.Cabecera.biWidth = ancho;
-    dib.Cabecera.biHeight = alto;
-    dib.Cabecera.biSizeImage = static_cast<uint32_t>(BytesPorFila(ancho) * alto);
-    dib.Pixeles.assign(dib.Cabecera.biSizeImage, 0);
+    dib.Cabecera().biWidth = ancho;
+    dib.Cabecera().biHeight = alto;
+    dib.Cabecera().biSizeImage = static_cast<uint32_t>(BytesPorFila(ancho) * alto);
+    dib.Pixeles.assign(dib.Cabecera().biSizeImage, 0);
     return dib;
 }
 
@@ -31,17 +31,17 @@ const uint8_t* DibEmpaquetado::Fila(int32_t y) const
 
 uint32_t DibEmpaquetado::Color(uint8_t indice) const
 {
-    const EntradaPaleta& e = Paleta[indice];
-    return (uint32_t{e.Rojo} << 16) | (uint32_t{e.Verde} << 8) | e.Azul;
+    const EntradaPaleta& e = Info.bmiColors[indice];
+    return (uint32_t{e.rgbRed} << 16) | (uint32_t{e.rgbGreen} << 8) | e.rgbBlue;
 }
 
 void CopiarPaleta(const DibEmpaquetado& origen, DibEmpaquetado& destino)
 {
-    destino.Cabecera.biBitCount = origen.Cabecera.biBitCount;
-    destino.Cabecera.biClrUsed = origen.Cabecera.biClrUsed;
-    const uint32_t n = origen.Cabecera.biClrUsed < kEntradasPaleta ? origen.Cabecera.biClrUsed
+    destino.Cabecera().biBitCount = origen.Cabecera().biBitCount;
+    destino.Cabecera().biClrUsed = origen.Cabecera().biClrUsed;
+    const uint32_t n = origen.Cabecera().biClrUsed < kEntradasPaleta ? origen.Cabecera().biClrUsed
                                                                     : kEntradasPaleta;
-    for (uint32_t i = 0; i < n; ++i) destino.Paleta[i] = origen.Paleta[i];
+    for (uint32_t i = 0; i < n; ++i) destino.Paleta()[i] = origen.Paleta()[i];
 }
 
 namespace {
@@ -72,7 +72,7 @@ bool Dentro(int64_t inicio, int64_t largo, int64_t limite)
 // Whole rows must exist for both pictures, or nothing is touched.
 bool TieneFilas(const DibEmpaquetado& dib)
 {
-    return dib.Cabecera.biBitCount == 8 && dib.Ancho() > 0 && dib.Alto() > 0 &&
+    return dib.Cabecera().biBitCount == 8 && dib.Ancho() > 0 && dib.Alto() > 0 &&
            static_cast<int64_t>(dib.Pixeles.size()) >= BytesPorFila(dib.Ancho()) * dib.Alto();
 }
 

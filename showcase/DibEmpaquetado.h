@@ -1,25 +1,16 @@
 #pragma once
 // A packed 8-bit picture: its bitmap header, a palette area of 256 entries
 // and its pixel rows, bottom row first, each row padded to 4 bytes.
-#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "platform/winapi/BitmapInfo.h"
+
 namespace tesk::showcase {
 
-struct CabeceraDib {
-    uint32_t biSize = 40;
-    int32_t biWidth = 0;
-    int32_t biHeight = 0;
-    uint16_t biPlanes = 1;
-    uint16_t biBitCount = 8;
-    uint32_t biCompression = 0;
-    uint32_t biSizeImage = 0;
-    int32_t biXPelsPerMeter = 0;
-    int32_t biYPelsPerMeter = 0;
-    uint32_t biClrUsed = 0;
-    uint32_t biClrImportant = 0;
-};
+using CabeceraDib = win::BITMAPINFOHEADER;
+// A palette entry as stored: blue, green, red, reserved.
+using EntradaPaleta = win::RGBQUAD;
 
 inline constexpr int kBytesCabecera = 40;
 inline constexpr int kEntradasPaleta = 256;
@@ -29,29 +20,24 @@ inline constexpr uint8_t kIndiceTransparente = 255;
 // offset stays well inside 32 bits.
 inline constexpr int32_t kLadoMaximo = 32767;
 
-// A palette entry as stored: blue, green, red, reserved.
-struct EntradaPaleta {
-    uint8_t Azul = 0;
-    uint8_t Verde = 0;
-    uint8_t Rojo = 0;
-    uint8_t Reservado = 0;
-};
-
-static_assert(sizeof(EntradaPaleta) == 4, "palette entries are read as stored");
-
 // Bytes of one row of an 8-bit picture of the given width.
 int64_t BytesPorFila(int64_t ancho);
 
 struct DibEmpaquetado {
-    CabeceraDib Cabecera;
-    std::array<EntradaPaleta, kEntradasPaleta> Paleta{};
+    // The header and the palette area of 256 entries, as one block.
+    win::BITMAPINFO Info{};
     std::vector<uint8_t> Pixeles;
+
+    CabeceraDib& Cabecera() { return Info.bmiHeader; }
+    const CabeceraDib& Cabecera() const { return Info.bmiHeader; }
+    EntradaPaleta* Paleta() { return Info.bmiColors; }
+    const EntradaPaleta* Paleta() const { return Info.bmiColors; }
 
     // A blank picture of that size, all indices 0 and a black palette.
     static DibEmpaquetado Crear(int32_t ancho, int32_t alto);
 
-    int32_t Ancho() const { return Cabecera.biWidth; }
-    int32_t Alto() const { return Cabecera.biHeight; }
+    int32_t Ancho() const { return Info.bmiHeader.biWidth; }
+    int32_t Alto() const { return Info.bmiHeader.biHeight; }
     // Row y counted from the top.
     uint8_t* Fila(int32_t y);
     const uint8_t* Fila(int32_t y) const;

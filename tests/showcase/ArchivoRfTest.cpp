@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 DibEmpaquetado Muestra(int32_t ancho, int32_t alto, uint8_t base)
 {
     DibEmpaquetado dib = DibEmpaquetado::Crear(ancho, alto);
-    dib.Cabecera.biClrUsed = 3;
-    dib.Paleta[0] = {0x10, 0x20, 0x30, 0};
-    dib.Paleta[1] = {0x40, 0x50, 0x60, 0};
-    dib.Paleta[2] = {0x70, 0x80, 0x90, 0};
+    dib.Cabecera().biClrUsed = 3;
+    dib.Paleta()[0] = {0x10, 0x20, 0x30, 0};
+    dib.Paleta()[1] = {0x40, 0x50, 0x60, 0};
+    dib.Paleta()[2] = {0x70, 0x80, 0x90, 0};
     for (int32_t y = 0; y < alto; ++y)
         for (int32_t x = 0; x < ancho; ++x) dib.Fila(y)[x] = static_cast<uint8_t>(base + y * ancho + x);
     return dib;
@@ -51,7 +51,7 @@ TEST(ArchivoRfTest, FindsPicturesByIdWithRowsAndPalette)
     ASSERT_TRUE(archivo.Leer(361, leida));
     EXPECT_EQ(leida.Ancho(), 5);
     EXPECT_EQ(leida.Indice(4, 2), 14);
-    EXPECT_EQ(leida.Cabecera.biClrUsed, 3u);
+    EXPECT_EQ(leida.Cabecera().biClrUsed, 3u);
     EXPECT_EQ(leida.Color(1), 0x605040u);
 }
 

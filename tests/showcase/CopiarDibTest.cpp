@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CopiarDibTest, LeavesDestinationOfAnotherDepthUnchanged)
 {
     DibEmpaquetado destino = Imagen({{3, 3}});
-    destino.Cabecera.biBitCount = 24;
+    destino.Cabecera().biBitCount = 24;
     const DibEmpaquetado origen = Imagen({{1, 2}});
     CopiarDib(destino, 0, 0, 2, 1, origen, 0, 0, kCopiaDirecta);
     EXPECT_EQ(destino.Pixeles[0], 3);
@@ -97,7 +97,7 @@ TEST(CopiarDibTest, LeavesDestinationOfAnotherDepthUnchanged)
 TEST(CopiarDibTest, RowsAreStoredBottomUpAndPaddedToFourBytes)
 {
     DibEmpaquetado dib = DibEmpaquetado::Crear(5, 2);
-    EXPECT_EQ(dib.Cabecera.biSizeImage, 16u);
+    EXPECT_EQ(dib.Cabecera().biSizeImage, 16u);
     dib.Fila(0)[0] = 9;  // top row
     EXPECT_EQ(dib.Pixeles[8], 9);
 }
@@ -105,15 +105,15 @@ TEST(CopiarDibTest, RowsAreStoredBottomUpAndPaddedToFourBytes)
 TEST(CopiarDibTest, CopyPaletteTakesUsedEntriesAndDepth)
 {
     DibEmpaquetado origen = DibEmpaquetado::Crear(1, 1);
-    origen.Cabecera.biClrUsed = 2;
-    origen.Paleta[0] = {1, 2, 3, 0};
-    origen.Paleta[1] = {4, 5, 6, 0};
-    origen.Paleta[2] = {7, 8, 9, 0};
+    origen.Cabecera().biClrUsed = 2;
+    origen.Paleta()[0] = {1, 2, 3, 0};
+    origen.Paleta()[1] = {4, 5, 6, 0};
+    origen.Paleta()[2] = {7, 8, 9, 0};
     DibEmpaquetado destino = DibEmpaquetado::Crear(1, 1);
-    destino.Cabecera.biBitCount = 4;
+    destino.Cabecera().biBitCount = 4;
     CopiarPaleta(origen, destino);
-    EXPECT_EQ(destino.Cabecera.biBitCount, 8);
-    EXPECT_EQ(destino.Cabecera.biClrUsed, 2u);
+    EXPECT_EQ(destino.Cabecera().biBitCount, 8);
+    EXPECT_EQ(destino.Cabecera().biClrUsed, 2u);
     EXPECT_EQ(destino.Color(1), 0x060504u);
     EXPECT_EQ(destino.Color(2), 0u);
 }

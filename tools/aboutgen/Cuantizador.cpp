@@ -79,9 +79,9 @@ uint8_t Limitar(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 int Distancia(const showcase::EntradaPaleta& e, int r, int g, int b)
 {
-    const int dr = e.Rojo - r;
-    const int dg = e.Verde - g;
-    const int db = e.Azul - b;
+    const int dr = e.rgbRed - r;
+    const int dg = e.rgbGreen - g;
+    const int db = e.rgbBlue - b;
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
 }
 
@@ -93,7 +93,7 @@ public:
     {
         for (int i = kColoresLibres - 1; i >= 0; --i) {
             const showcase::EntradaPaleta& e = paleta_[static_cast<size_t>(i)];
-            exactos_[Clave(e.Rojo, e.Verde, e.Azul)] = i;
+            exactos_[Clave(e.rgbRed, e.rgbGreen, e.rgbBlue)] = i;
         }
     }
 
@@ -175,8 +175,8 @@ showcase::DibEmpaquetado Cuantizar(const QImage& imagen, const PaletaRf& paleta)
     const int ancho = rgb.width();
     const int alto = rgb.height();
     showcase::DibEmpaquetado dib = showcase::DibEmpaquetado::Crear(ancho, alto);
-    dib.Paleta = paleta;
-    dib.Cabecera.biClrUsed = showcase::kEntradasPaleta;
+    std::copy(paleta.begin(), paleta.end(), dib.Paleta());
+    dib.Cabecera().biClrUsed = showcase::kEntradasPaleta;
     BuscadorCercano buscador(paleta);
     // Errors of this row and the next, with a margin column on each side.
     std::vector<std::array<int, 3>> actual(static_cast<size_t>(ancho + 2)), siguiente(actual.size());
@@ -192,7 +192,7 @@ showcase::DibEmpaquetado Cuantizar(const QImage& imagen, const PaletaRf& paleta)
             dib.Fila(y)[x] = indice;
             const showcase::EntradaPaleta& e = paleta[indice];
             // Three quarters of the error is spread, which keeps flat areas calm.
-            const int error[3] = {(r - e.Rojo) * 3 / 4, (g - e.Verde) * 3 / 4, (b - e.Azul) * 3 / 4};
+            const int error[3] = {(r - e.rgbRed) * 3 / 4, (g - e.rgbGreen) * 3 / 4, (b - e.rgbBlue) * 3 / 4};
             for (size_t k = 0; k < 3; ++k) {
                 actual[i + 1][k] += error[k] * 7;
                 siguiente[i - 1][k] += error[k] * 3;

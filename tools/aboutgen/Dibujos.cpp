@@ -36,7 +36,7 @@ void Confeti(QPainter& p)
     }
 }
 
-void Cabecera(QPainter& p)
+void Encabezado(QPainter& p)
 {
     p.setFont(FuenteTitulo(54));
     QPainterPath logo;
@@ -115,7 +115,7 @@ QImage DibujarFondo()
     p.fillRect(img.rect(), cielo);
     p.setPen(Qt::NoPen);
     Confeti(p);
-    Cabecera(p);
+    Encabezado(p);
     Pantalla(p);
     PanelTexto(p);
     Pie(p);

@@ -17,7 +17,7 @@ void Poner16(std::string& s, uint16_t v)
 
 void PonerRegistro(std::string& s, const showcase::DibEmpaquetado& dib)
 {
-    const showcase::CabeceraDib& c = dib.Cabecera;
+    const showcase::CabeceraDib& c = dib.Cabecera();
     Poner32(s, c.biSize);
     Poner32(s, static_cast<uint32_t>(c.biWidth));
     Poner32(s, static_cast<uint32_t>(c.biHeight));
@@ -30,11 +30,11 @@ void PonerRegistro(std::string& s, const showcase::DibEmpaquetado& dib)
     Poner32(s, c.biClrUsed);
     Poner32(s, c.biClrImportant);
     for (uint32_t i = 0; i < c.biClrUsed && i < showcase::kEntradasPaleta; ++i) {
-        const showcase::EntradaPaleta& e = dib.Paleta[i];
-        s.push_back(static_cast<char>(e.Azul));
-        s.push_back(static_cast<char>(e.Verde));
-        s.push_back(static_cast<char>(e.Rojo));
-        s.push_back(static_cast<char>(e.Reservado));
+        const showcase::EntradaPaleta& e = dib.Paleta()[i];
+        s.push_back(static_cast<char>(e.rgbBlue));
+        s.push_back(static_cast<char>(e.rgbGreen));
+        s.push_back(static_cast<char>(e.rgbRed));
+        s.push_back(static_cast<char>(e.rgbReserved));
     }
     s.append(reinterpret_cast<const char*>(dib.Pixeles.data()), dib.Pixeles.size());
 }
