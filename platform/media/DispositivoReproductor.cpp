@@ -44,6 +44,14 @@ void DispositivoReproductor::Liberar() { LiberarTuberia(playbin_); }
 
 void DispositivoReproductor::Configurar(GstElement*) {}
 
+void DispositivoReproductor::AlMarchar(bool) {}
+
+void DispositivoReproductor::Fijar(Estado estado) {
+  if (estado == estado_) return;
+  estado_ = estado;
+  if (estado != Estado::Pausado) AlMarchar(estado == Estado::Reproduciendo);
+}
+
 MCIERROR DispositivoReproductor::Preparar(const std::filesystem::path& archivo) {
   std::error_code falla;
   if (!std::filesystem::is_regular_file(archivo, falla)) return MCIERR_FILE_NOT_FOUND;
@@ -98,17 +106,17 @@ MCIERROR DispositivoReproductor::Reproducir(std::optional<uint32_t> desde, std::
     return MCIERR_OUTOFRANGE;
   }
   if (!SaltarA(inicio, hasta) || gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-    estado_ = Estado::Detenido;
+    Fijar(Estado::Detenido);
     return MCIERR_HARDWARE;
   }
-  estado_ = Estado::Reproduciendo;
+  Fijar(Estado::Reproduciendo);
   return 0;
 }
 
 MCIERROR DispositivoReproductor::Detener() {
   RevisarBus();
   if (estado_ != Estado::Detenido && !Pausado()) return MCIERR_HARDWARE;
-  estado_ = Estado::Detenido;
+  Fijar(Estado::Detenido);
   return 0;
 }
 
@@ -116,7 +124,7 @@ MCIERROR DispositivoReproductor::Pausar() {
   RevisarBus();
   if (estado_ != Estado::Reproduciendo) return 0;
   if (!Pausado()) return MCIERR_HARDWARE;
-  estado_ = Estado::Pausado;
+  Fijar(Estado::Pausado);
   return 0;
 }
 
@@ -124,14 +132,14 @@ MCIERROR DispositivoReproductor::Reanudar() {
   RevisarBus();
   if (estado_ != Estado::Pausado) return 0;
   if (gst_element_set_state(playbin_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) return MCIERR_HARDWARE;
-  estado_ = Estado::Reproduciendo;
+  Fijar(Estado::Reproduciendo);
   return 0;
 }
 
 MCIERROR DispositivoReproductor::Buscar(uint32_t posicion) {
   RevisarBus();
   if (FueraDeLaMedia(posicion)) return MCIERR_OUTOFRANGE;
-  estado_ = Estado::Detenido;
+  Fijar(Estado::Detenido);
   return SaltarA(posicion, std::nullopt) ? 0 : MCIERR_HARDWARE;
 }
 
@@ -166,7 +174,7 @@ void DispositivoReproductor::RevisarBus() {
   const auto tipos = static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR);
   while (GstMessage* mensaje = gst_bus_pop_filtered(bus, tipos)) {
     if (GST_MESSAGE_TYPE(mensaje) == GST_MESSAGE_EOS) PosicionActual();
-    estado_ = Estado::Detenido;
+    Fijar(Estado::Detenido);
     gst_message_unref(mensaje);
   }
   gst_object_unref(bus);

@@ -33,11 +33,15 @@ class DispositivoReproductor : public DispositivoMci {
   virtual void Configurar(GstElement* playbin);
   // Takes the pipeline down; its streaming threads have stopped on return.
   void Liberar();
+  // Told when the media starts playing (true) or stops, ends or fails (false);
+  // a pause tells nothing.
+  virtual void AlMarchar(bool enMarcha);
 
  private:
   enum class Estado { Detenido, Reproduciendo, Pausado };
 
   bool Pausado();
+  void Fijar(Estado estado);
   bool SaltarA(uint32_t desde, std::optional<uint32_t> hasta);
   bool FueraDeLaMedia(uint32_t posicion) const;
   void RevisarBus();

@@ -13,7 +13,7 @@ namespace {
 // Little-endian BGRx reads as 0x..RRGGBB per pixel.
 constexpr const char* kFormatoFotogramas = "video/x-raw,format=BGRx";
 
-std::shared_ptr<FotogramaVideo> Copiar(GstSample* muestra) {
+std::shared_ptr<const FotogramaVideo> Copiar(GstSample* muestra) {
   GstVideoInfo info;
   if (!gst_video_info_from_caps(&info, gst_sample_get_caps(muestra))) return nullptr;
   GstVideoFrame cuadro;
@@ -36,7 +36,7 @@ std::shared_ptr<FotogramaVideo> Copiar(GstSample* muestra) {
 
 GstFlowReturn Recibir(GstSample* muestra, gpointer dispositivo) {
   if (muestra == nullptr) return GST_FLOW_OK;
-  static_cast<DispositivoVideo*>(dispositivo)->Guardar(muestra);
+  static_cast<DispositivoVideo*>(dispositivo)->Recibir(muestra);
   gst_sample_unref(muestra);
   return GST_FLOW_OK;
 }
@@ -54,11 +54,16 @@ GstFlowReturn AlLlegarPrevia(GstAppSink* sumidero, gpointer dispositivo) {
 std::unique_ptr<DispositivoMci> DispositivoVideo::Abrir(const std::filesystem::path& archivo, MCIERROR& error) {
   std::unique_ptr<DispositivoVideo> dispositivo(new DispositivoVideo());
   error = dispositivo->Preparar(archivo);
-  if (error == 0 && dispositivo->UltimoFotograma() == nullptr) error = win::MCIERR_INVALID_FILE;
+  const auto primero = dispositivo->presentador_->Ultimo();
+  if (error == 0 && primero == nullptr) error = win::MCIERR_INVALID_FILE;
   if (error != 0) return nullptr;
-  const auto primero = dispositivo->UltimoFotograma();
   dispositivo->fuente_ = {0, 0, primero->ancho, primero->alto};
   return dispositivo;
+}
+
+DispositivoVideo::~DispositivoVideo() {
+  Liberar();
+  presentador_->Ocultar();
 }
 
 void DispositivoVideo::Configurar(GstElement* playbin) {
@@ -73,19 +78,21 @@ void DispositivoVideo::Configurar(GstElement* playbin) {
   g_object_set(playbin, "video-sink", sumidero, nullptr);
 }
 
-DispositivoVideo::~DispositivoVideo() { Liberar(); }
-
-void DispositivoVideo::Guardar(GstSample* muestra) {
-  std::shared_ptr<const FotogramaVideo> fotograma = Copiar(muestra);
-  if (fotograma == nullptr) return;
-  std::lock_guard<std::mutex> cerrojo(guardia_);
-  ultimo_ = std::move(fotograma);
+void DispositivoVideo::Recibir(GstSample* muestra) {
+  if (auto fotograma = Copiar(muestra)) presentador_->Recibir(std::move(fotograma));
 }
 
-std::shared_ptr<const FotogramaVideo> DispositivoVideo::UltimoFotograma() const {
-  std::lock_guard<std::mutex> cerrojo(guardia_);
-  return ultimo_;
+void DispositivoVideo::AlMarchar(bool enMarcha) {
+  if (enMarcha) {
+    presentador_->Mostrar();
+  } else {
+    presentador_->Ocultar();
+  }
 }
+
+RectanguloMci DispositivoVideo::DestinoActual() const { return destino_.value_or(fuente_); }
+
+void DispositivoVideo::Colocar() { presentador_->Colocar(ventana_, DestinoActual(), estirar_); }
 
 MCIERROR DispositivoVideo::Fuente(RectanguloMci& rectangulo) {
   rectangulo = fuente_;
@@ -93,24 +100,26 @@ MCIERROR DispositivoVideo::Fuente(RectanguloMci& rectangulo) {
 }
 
 MCIERROR DispositivoVideo::Destino(RectanguloMci& rectangulo) {
-  rectangulo = destino_.value_or(fuente_);
+  rectangulo = DestinoActual();
   return 0;
 }
 
 MCIERROR DispositivoVideo::PonerDestino(const RectanguloMci& rectangulo) {
   destino_ = rectangulo;
+  Colocar();
   return 0;
 }
 
 MCIERROR DispositivoVideo::Ventana(std::optional<win::HWND> ventana, std::optional<bool> estirar) {
   if (ventana) ventana_ = *ventana;
   if (estirar) estirar_ = *estirar;
+  Colocar();
   return 0;
 }
 
 MCIERROR DispositivoVideo::Actualizar(win::HDC contexto, const RectanguloMci& rectangulo) {
   if (!contexto) return win::MCIERR_MISSING_PARAMETER;
-  DibujarFotograma(contexto, rectangulo, *UltimoFotograma());
+  DibujarFotograma(contexto, rectangulo, *presentador_->Ultimo());
   return 0;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The digital-video device: an AVI clip on a playbin whose frames come out
-// of an appsink, to be drawn into a host window at the destination rectangle.
+// of an appsink and are drawn into the host window at the destination
+// rectangle, while the clip plays.
 
 #include <memory>
-#include <mutex>
 
 #include "platform/media/DispositivoReproductor.h"
-#include "platform/media/FotogramaVideo.h"
+#include "platform/media/PresentadorVideo.h"
 
 typedef struct _GstSample GstSample;
 
@@ -15,7 +15,7 @@ namespace tesk::medios {
 class DispositivoVideo : public DispositivoReproductor {
  public:
   static std::unique_ptr<DispositivoMci> Abrir(const std::filesystem::path& archivo, MCIERROR& error);
-  // The stream stops before the frame store goes.
+  // The stream stops before the frames' presenter goes.
   ~DispositivoVideo() override;
 
   MCIERROR Fuente(RectanguloMci& rectangulo) override;
@@ -24,19 +24,19 @@ class DispositivoVideo : public DispositivoReproductor {
   MCIERROR Ventana(std::optional<win::HWND> ventana, std::optional<bool> estirar) override;
   MCIERROR Actualizar(win::HDC contexto, const RectanguloMci& rectangulo) override;
 
-  // The frame shown last; null before the first one.
-  std::shared_ptr<const FotogramaVideo> UltimoFotograma() const;
-  // Keeps a frame that came out of the stream (on its streaming thread).
-  void Guardar(GstSample* muestra);
+  // Takes a frame that came out of the stream (on its streaming thread).
+  void Recibir(GstSample* muestra);
 
  protected:
   void Configurar(GstElement* playbin) override;
+  void AlMarchar(bool enMarcha) override;
 
  private:
   DispositivoVideo() = default;
+  RectanguloMci DestinoActual() const;
+  void Colocar();
 
-  mutable std::mutex guardia_;  // the frame is written by the streaming thread
-  std::shared_ptr<const FotogramaVideo> ultimo_;
+  const std::shared_ptr<PresentadorVideo> presentador_ = PresentadorVideo::Crear();
   RectanguloMci fuente_;
   std::optional<RectanguloMci> destino_;
   win::HWND ventana_;

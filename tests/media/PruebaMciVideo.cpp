@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/EventLoop.h"
 #include "platform/Gdi.h"
+#include "platform/Window.h"
 #include "platform/media/Mci.h"
 #include "tests/media/FabricaMedios.h"
 #include "tests/media/Plazo.h"
@@ -108,6 +110,90 @@ TEST_F(Video, DibujaElCuadroEnUnContexto) {
   SelectObject(contexto, anterior);
   DeleteObject(mapa);
   DeleteDC(contexto);
+}
+
+// The board's picture box: a window whose own painting is plain blue.
+class VideoEnVentana : public Video {
+ protected:
+  void SetUp() override {
+    anfitrion_ = platform::Window::CreateTopLevel(cliente_, platform::WindowStyle{}, 200, 150);
+    anfitrion_->SetBackground(kFondo);
+    anfitrion_->Show(true);
+    Repintar(nullptr);
+  }
+  void Repintar(const RECT* area) {
+    InvalidateRect(anfitrion_->Handle(), area, TRUE);
+    platform::ProcessPendingEvents();
+  }
+  COLORREF Pixel(int x, int y) {
+    platform::ProcessPendingEvents();
+    const HDC contexto = GetDC(anfitrion_->Handle());
+    const COLORREF color = GetPixel(contexto, x, y);
+    ReleaseDC(anfitrion_->Handle(), contexto);
+    return color;
+  }
+  void Colocar(RECT destino, DWORD estirar) {
+    MCI_DGV_RECT_PARMS poner;
+    poner.rc = destino;
+    ASSERT_EQ(mciSendCommand(id_, MCI_PUT, MCI_DGV_PUT_DESTINATION | MCI_DGV_RECT, &poner), 0u);
+    MCI_DGV_WINDOW_PARMS ventana;
+    ventana.hWnd = anfitrion_->Handle();
+    ASSERT_EQ(mciSendCommand(id_, MCI_WINDOW, MCI_DGV_WINDOW_HWND | estirar, &ventana), 0u);
+  }
+  void TocarEsperando() {
+    MCI_SEEK_PARMS inicio;
+    ASSERT_EQ(mciSendCommand(id_, MCI_SEEK, MCI_SEEK_TO_START | MCI_WAIT, &inicio), 0u);
+    MCI_PLAY_PARMS tocar;
+    ASSERT_EQ(mciSendCommand(id_, MCI_PLAY, MCI_WAIT, &tocar), 0u);
+  }
+
+  static constexpr COLORREF kFondo = RGB(0, 0, 200);
+  static constexpr COLORREF kClip = RGB(255, 0, 0);
+  platform::WindowClient cliente_;
+  std::unique_ptr<platform::Window> anfitrion_;
+};
+
+TEST_F(VideoEnVentana, DibujaLosCuadrosEnSuRectanguloYElUltimoQuedaHastaRepintar) {
+  ASSERT_EQ(Abrir("20.AVI"), 0u);  // 80 x 60
+  Colocar(Rect(30, 40, 80, 60), MCI_DGV_WINDOW_DISABLE_STRETCH);
+  EXPECT_EQ(Pixel(30, 40), kFondo) << "nothing is drawn before the clip plays";
+  TocarEsperando();
+  EXPECT_EQ(Pixel(30, 40), kClip);
+  EXPECT_EQ(Pixel(109, 99), kClip);
+  EXPECT_EQ(Pixel(29, 40), kFondo);
+  EXPECT_EQ(Pixel(110, 99), kFondo);
+  EXPECT_EQ(Pixel(30, 100), kFondo);
+  // The clip has ended: its last frame stays until the host repaints there.
+  Repintar(nullptr);
+  EXPECT_EQ(Pixel(30, 40), kFondo);
+}
+
+TEST_F(VideoEnVentana, SinEstirarElCuadroGuardaSuTamañoYConEstirarLlenaElDestino) {
+  ASSERT_EQ(Abrir("20.AVI"), 0u);
+  Colocar(Rect(10, 10, 40, 30), MCI_DGV_WINDOW_DISABLE_STRETCH);
+  TocarEsperando();
+  // Cut to the destination, not squeezed into it.
+  EXPECT_EQ(Pixel(49, 39), kClip);
+  EXPECT_EQ(Pixel(50, 20), kFondo);
+  Repintar(nullptr);
+  Colocar(Rect(100, 50, 90, 90), MCI_DGV_WINDOW_ENABLE_STRETCH);
+  TocarEsperando();
+  EXPECT_EQ(Pixel(189, 139), kClip);
+  EXPECT_EQ(Pixel(99, 139), kFondo);
+}
+
+TEST_F(VideoEnVentana, AlDetenerLoQueHayBajoElClipVuelveConElRepintado) {
+  prueba::CrearAvi(*carpeta_ / "21.AVI", {.ancho = 40, .alto = 30, .cuadros = 50, .porSegundo = 10});
+  ASSERT_EQ(Abrir("21.AVI"), 0u);
+  Colocar(Rect(0, 0, 40, 30), MCI_DGV_WINDOW_DISABLE_STRETCH);
+  MCI_PLAY_PARMS tocar;
+  ASSERT_EQ(mciSendCommand(id_, MCI_PLAY, 0, &tocar), 0u);
+  ASSERT_TRUE(Llega([&] { return Pixel(5, 5) == kClip; }));
+  ASSERT_EQ(mciSendCommand(id_, MCI_STOP, 0, nullptr), 0u);
+  EXPECT_EQ(Pixel(5, 5), kClip);
+  const RECT area{0, 0, 40, 30};
+  Repintar(&area);
+  EXPECT_EQ(Pixel(5, 5), kFondo);
 }
 
 TEST_F(Video, UnSecuenciadorNoTieneImagen) {
