@@ -16,6 +16,8 @@ int32_t Redondear(double valor) { return static_cast<int32_t>(std::nearbyint(val
 
 ControlMci::~ControlMci() { MciClose(); }
 
+win::HWND ControlMci::VentanaDestino() const { return ObjetoDestino ? ObjetoDestino->hWnd() : HWND(); }
+
 void ControlMci::MciDispositivo(const std::string& MCI_DIS) { Dispositivo = MCI_DIS; }
 
 int32_t ControlMci::Enviar(uint32_t mensaje, uint32_t flags, void* parametros) {
@@ -148,7 +150,7 @@ int32_t ControlMci::MciAjustarVentana(float MciFactorStrech, bool MciCentradoVer
     alto = Redondear(static_cast<double>(alto) * MciFactorStrech);
     estirar = MCI_DGV_WINDOW_ENABLE_STRETCH;
   }
-  const HWND ventana = ventanaDestino_();
+  const HWND ventana = VentanaDestino();
   RECT cliente;
   GetClientRect(ventana, &cliente);
   if (MciCentradoHorizontal) PosicionX = Redondear((cliente.left + cliente.right - ancho) / 2.0);
@@ -163,7 +165,7 @@ int32_t ControlMci::MciLimpiarPantalla() {
   RECT destino;
   if (const int32_t error = Donde(MCI_DGV_WHERE_DESTINATION, destino)) return error;
   const RECT area{destino.left, destino.top, destino.left + destino.right, destino.top + destino.bottom};
-  InvalidateRect(ventanaDestino_(), &area, TRUE);
+  InvalidateRect(VentanaDestino(), &area, TRUE);
   return 0;
 }
 
@@ -193,7 +195,7 @@ int32_t ControlMci::MciDibujarDC(int32_t, int32_t Xcoor, int32_t Ycoor) {
   int32_t alto = 0;
   MciTamañoStretch(ancho, alto);
   MCI_DGV_UPDATE_PARMS actualizar;
-  actualizar.hDC = contextoDestino_();
+  actualizar.hDC = ObjetoDestino ? ObjetoDestino->hDC() : HDC();
   actualizar.rc = {Xcoor, Ycoor, ancho, alto};
   return Enviar(MCI_UPDATE, MCI_DGV_UPDATE_HDC | MCI_WAIT, &actualizar);
 }

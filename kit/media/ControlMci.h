@@ -7,10 +7,10 @@
 // serves the next MciPlay only.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/WinTypes.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/media/Mci.h"
 
 namespace tesk {
@@ -22,13 +22,9 @@ class ControlMci {
   ControlMci(const ControlMci&) = delete;
   ControlMci& operator=(const ControlMci&) = delete;
 
-  // The host control (a picture box) whose window receives the video; its
-  // hWnd() and hDC() are read each time an operation needs them.
-  template <typename Control>
-  void MciObjetoDestino(const Control& Obj) {
-    ventanaDestino_ = [&Obj] { return Obj.hWnd(); };
-    contextoDestino_ = [&Obj] { return Obj.hDC(); };
-  }
+  // The host picture box whose window receives the video; its window and
+  // context are read from it each time an operation needs them.
+  void MciObjetoDestino(const forms::PictureBox& Obj) { ObjetoDestino = &Obj; }
   void MciDispositivo(const std::string& MCI_DIS);
 
   int32_t MciOpen(const std::string& MCI_Path = "", int32_t Parametros_Adicionales = 0);
@@ -62,8 +58,9 @@ class ControlMci {
   int32_t Donde(uint32_t flags, win::RECT& rectangulo);
   int32_t Poner(const win::RECT& rectangulo);
 
-  std::function<win::HWND()> ventanaDestino_ = [] { return win::HWND(); };
-  std::function<win::HDC()> contextoDestino_ = [] { return win::HDC(); };
+  win::HWND VentanaDestino() const;
+
+  const forms::PictureBox* ObjetoDestino = nullptr;
   // The open state is the device id and the element name kept here; the
   // device type and element texts live in the strings the block points to.
   win::MCI_DGV_OPEN_PARMS ParametrosApertura;

@@ -6,7 +6,9 @@
 
 #include "kit/media/ControlMci.h"
 #include "platform/EventLoop.h"
+#include "platform/Gdi.h"
 #include "platform/Window.h"
+#include "platform/forms/Form.h"
 #include "platform/media/DispositivoMci.h"
 #include "tests/media/FabricaMedios.h"
 
@@ -90,15 +92,12 @@ class DispositivoRegistro : public DispositivoMci {
   std::optional<RectanguloMci> destino_;
 };
 
-// The host control: a window of a given client size, as a picture box offers it.
+// The host: a picture box of a given size on a form.
 struct Anfitrion {
-  Anfitrion(int ancho, int alto)
-      : ventana(platform::Window::CreateTopLevel(cliente, platform::WindowStyle{}, ancho, alto)) {}
-  HWND hWnd() const { return ventana->Handle(); }
-  HDC hDC() const { return HDC(77); }
+  Anfitrion(int ancho, int alto) : formulario(ancho + 20, alto + 20), caja(formulario, 0, 0, ancho, alto) {}
 
-  platform::WindowClient cliente;
-  std::unique_ptr<platform::Window> ventana;
+  forms::Form formulario;
+  forms::PictureBox caja;
 };
 
 class ControlMciPrueba : public testing::Test {
@@ -205,7 +204,7 @@ class AjusteDeVentana : public ControlMciPrueba, public testing::WithParamInterf
 TEST_P(AjusteDeVentana, ColocaYMideElClipDesdeSuTamañoPropio) {
   const CasoVentana& c = GetParam();
   Anfitrion anfitrion(c.anchoCliente, c.altoCliente);
-  mci_.MciObjetoDestino(anfitrion);
+  mci_.MciObjetoDestino(anfitrion.caja);
   AbrirLimpio();
   mci_.MciCoordenadas(7, 9);
   registro_.ordenes.clear();
@@ -232,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControlMciPrueba, LasCoordenadasMuevenSinCambiarElTamaño) {
   Anfitrion anfitrion(300, 200);
-  mci_.MciObjetoDestino(anfitrion);
+  mci_.MciObjetoDestino(anfitrion.caja);
   AbrirLimpio();
   mci_.MciAjustarVentana(2, false, false);
   EXPECT_EQ(mci_.MciCoordenadas(5, 6), 0);
@@ -291,27 +290,33 @@ TEST_F(ControlMciPrueba, UnaAperturaFallidaDejaElObjetoCerrado) {
   EXPECT_EQ(registro_.ordenes, Ordenes{"abrir c.avi"});
 }
 
-// The host's painting shows again where the clip was.
+COLORREF PixelDe(HWND ventana, int x, int y) {
+  const HDC contexto = GetDC(ventana);
+  const COLORREF color = GetPixel(contexto, x, y);
+  ReleaseDC(ventana, contexto);
+  return color;
+}
+
+// The host's own picture shows again where the clip was, and only there.
 TEST_F(ControlMciPrueba, LimpiarLaPantallaRepintaElRectanguloDelClip) {
-  struct Pintor : platform::WindowClient {
-    void Paint(platform::Window&, const RECT& area) override { pintado.push_back(area); }
-    std::vector<RECT> pintado;
-  } pintor;
-  auto ventana = platform::Window::CreateTopLevel(pintor, platform::WindowStyle{}, 300, 200);
-  ventana->Show(true);
+  Anfitrion anfitrion(300, 200);
+  anfitrion.caja.BackColor(RGB(0, 0, 200));
+  anfitrion.formulario.Show();
   platform::ProcessPendingEvents();
-  pintor.pintado.clear();
-  struct {
-    HWND hWnd() const { return v; }
-    HDC hDC() const { return HDC(); }
-    HWND v;
-  } anfitrion{ventana->Handle()};
-  mci_.MciObjetoDestino(anfitrion);
+  const HWND caja = anfitrion.caja.hWnd();
+  const HDC ventana = GetDC(caja);
+  BitBlt(ventana, 0, 0, 300, 200, HDC(), 0, 0, BLACKNESS);  // what a clip left behind
+  ReleaseDC(caja, ventana);
+  mci_.MciObjetoDestino(anfitrion.caja);
   AbrirLimpio();
-  mci_.MciCoordenadas(30, 20);
+  mci_.MciCoordenadas(30, 20);  // the clip is 100 x 40
   EXPECT_EQ(mci_.MciLimpiarPantalla(), 0);
   platform::ProcessPendingEvents();
-  EXPECT_EQ(pintor.pintado, (std::vector<RECT>{{30, 20, 130, 60}}));
+  EXPECT_EQ(PixelDe(caja, 30, 20), RGB(0, 0, 200));
+  EXPECT_EQ(PixelDe(caja, 129, 59), RGB(0, 0, 200));
+  EXPECT_EQ(PixelDe(caja, 29, 20), RGB(0, 0, 0));
+  EXPECT_EQ(PixelDe(caja, 130, 59), RGB(0, 0, 0));
+  EXPECT_EQ(PixelDe(caja, 30, 60), RGB(0, 0, 0));
 }
 
 TEST_F(ControlMciPrueba, ElTextoDeUnError) {
