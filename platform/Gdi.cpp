@@ -286,7 +286,7 @@ COLORREF GetPixel(HDC h, int x, int y) {
 
 HDC GetDC(HWND window) {
     if (!window) return AddDc(NewDc(DcKind::Screen));
-    if (!Table().WindowSurface(window)) return {};
+    if (!Table().WindowSurface(window, true)) return {};
     DcObject dc = NewDc(DcKind::Window);
     dc.window = window;
     return AddDc(dc);

@@ -79,8 +79,8 @@ GdiObject* GdiTable::Any(win::HGDIOBJ h, const char* call) {
     return object;
 }
 
-SurfaceHost* GdiTable::WindowSurface(win::HWND window) const {
-    return resolver_ ? resolver_(window) : nullptr;
+SurfaceHost* GdiTable::WindowSurface(win::HWND window, bool mustExist) const {
+    return resolver_ ? resolver_(window, mustExist) : nullptr;
 }
 
 win::HBITMAP CreateBitmapFromImage(const QImage& image) {
@@ -98,7 +98,7 @@ DrawTarget TargetOf(const DcObject& dc) {
         if (BitmapObject* bitmap = table.Bitmap(dc.bitmap, "drawing")) return {&bitmap->image, nullptr, {}};
         return {};
     case DcKind::Window:
-        if (SurfaceHost* host = table.WindowSurface(dc.window)) return {&host->Surface(), host, dc.clip};
+        if (SurfaceHost* host = table.WindowSurface(dc.window, false)) return {&host->Surface(), host, dc.clip};
         return {};
     case DcKind::Screen:
         return {};

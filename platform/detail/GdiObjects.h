@@ -89,10 +89,12 @@ public:
     GdiObject* Any(win::HGDIOBJ h, const char* call);
 
     // Set by the window layer: the surface of a window, nullptr when the
-    // window is gone.
-    using SurfaceResolver = SurfaceHost* (*)(win::HWND);
+    // window is gone. With `mustExist` a stale handle ends the program (a
+    // caller passed it); without, it gives nullptr (a context that outlived
+    // its window).
+    using SurfaceResolver = SurfaceHost* (*)(win::HWND, bool mustExist);
     void SetSurfaceResolver(SurfaceResolver resolver) { resolver_ = resolver; }
-    SurfaceHost* WindowSurface(win::HWND window) const;
+    SurfaceHost* WindowSurface(win::HWND window, bool mustExist) const;
 
 private:
     GdiTable();
