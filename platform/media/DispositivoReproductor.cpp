@@ -67,7 +67,7 @@ MCIERROR DispositivoReproductor::Preparar(const std::filesystem::path& archivo) 
   g_free(uri);
   g_signal_connect(playbin_, "element-setup", G_CALLBACK(AlCrearElemento), nullptr);
   Configurar(playbin_);
-  if (!Pausado()) {
+  if (!PonerEnPausa()) {
     LiberarTuberia(playbin_);
     return MCIERR_INVALID_FILE;
   }
@@ -77,7 +77,7 @@ MCIERROR DispositivoReproductor::Preparar(const std::filesystem::path& archivo) 
   return 0;
 }
 
-bool DispositivoReproductor::Pausado() { return CambiarEstado(playbin_, GST_STATE_PAUSED); }
+bool DispositivoReproductor::PonerEnPausa() { return CambiarEstado(playbin_, GST_STATE_PAUSED); }
 
 bool DispositivoReproductor::FueraDeLaMedia(uint32_t posicion) const {
   return longitud_.has_value() && posicion > *longitud_;
@@ -87,7 +87,7 @@ bool DispositivoReproductor::FueraDeLaMedia(uint32_t posicion) const {
 // end reached earlier above all) is stale once it is done, and a paused
 // pipeline posts no new end until it plays.
 bool DispositivoReproductor::SaltarA(uint32_t desde, std::optional<uint32_t> hasta) {
-  if (!Pausado()) return false;
+  if (!PonerEnPausa()) return false;
   const gint64 fin = hasta ? static_cast<gint64>(TiempoDeMs(*hasta)) : -1;
   const bool hecho = gst_element_seek(playbin_, 1.0, GST_FORMAT_TIME,
                                       static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
@@ -115,7 +115,7 @@ MCIERROR DispositivoReproductor::Reproducir(std::optional<uint32_t> desde, std::
 
 MCIERROR DispositivoReproductor::Detener() {
   RevisarBus();
-  if (estado_ != Estado::Detenido && !Pausado()) return MCIERR_HARDWARE;
+  if (estado_ != Estado::Detenido && !PonerEnPausa()) return MCIERR_HARDWARE;
   Fijar(Estado::Detenido);
   return 0;
 }
@@ -123,7 +123,7 @@ MCIERROR DispositivoReproductor::Detener() {
 MCIERROR DispositivoReproductor::Pausar() {
   RevisarBus();
   if (estado_ != Estado::Reproduciendo) return 0;
-  if (!Pausado()) return MCIERR_HARDWARE;
+  if (!PonerEnPausa()) return MCIERR_HARDWARE;
   Fijar(Estado::Pausado);
   return 0;
 }

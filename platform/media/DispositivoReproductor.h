@@ -40,7 +40,7 @@ class DispositivoReproductor : public DispositivoMci {
  private:
   enum class Estado { Detenido, Reproduciendo, Pausado };
 
-  bool Pausado();
+  bool PonerEnPausa();
   void Fijar(Estado estado);
   bool SaltarA(uint32_t desde, std::optional<uint32_t> hasta);
   bool FueraDeLaMedia(uint32_t posicion) const;
