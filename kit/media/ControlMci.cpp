@@ -169,24 +169,22 @@ int32_t ControlMci::MciLimpiarPantalla() {
   return 0;
 }
 
-int32_t ControlMci::MciTamañoOriginal(int32_t& TamX, int32_t& TamY) {
-  RECT fuente;
-  const int32_t error = Donde(MCI_DGV_WHERE_SOURCE, fuente);
+int32_t ControlMci::Tamaño(uint32_t flags, int32_t& TamX, int32_t& TamY) {
+  RECT rectangulo;
+  const int32_t error = Donde(flags, rectangulo);
   if (error == 0) {
-    TamX = fuente.right;
-    TamY = fuente.bottom;
+    TamX = rectangulo.right;
+    TamY = rectangulo.bottom;
   }
   return error;
 }
 
+int32_t ControlMci::MciTamañoOriginal(int32_t& TamX, int32_t& TamY) {
+  return Tamaño(MCI_DGV_WHERE_SOURCE, TamX, TamY);
+}
+
 int32_t ControlMci::MciTamañoStretch(int32_t& TamX, int32_t& TamY) {
-  RECT destino;
-  const int32_t error = Donde(MCI_DGV_WHERE_DESTINATION, destino);
-  if (error == 0) {
-    TamX = destino.right;
-    TamY = destino.bottom;
-  }
-  return error;
+  return Tamaño(MCI_DGV_WHERE_DESTINATION, TamX, TamY);
 }
 
 // The host's own context receives the frame; the `hdc` argument is not used.

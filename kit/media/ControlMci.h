@@ -57,6 +57,8 @@ class ControlMci {
   int32_t LeerEstado(uint32_t item, uint32_t flags);
   int32_t Donde(uint32_t flags, win::RECT& rectangulo);
   int32_t Poner(const win::RECT& rectangulo);
+  // Width and height of the source or destination rectangle.
+  int32_t Tamaño(uint32_t flags, int32_t& TamX, int32_t& TamY);
 
   win::HWND VentanaDestino() const;
 

@@ -38,7 +38,7 @@ TEST(BibliotecaZRLib, SinBibliotecaCadaLlamadaFallaSinTocarNada) {
 // The planted library lies on LD_LIBRARY_PATH (see CMakeLists.txt): a load by
 // bare name would find it, a load from the program folder must not.
 TEST(BibliotecaZRLib, NoBuscaFueraDeSuCarpeta) {
-  ASSERT_NE(std::getenv("LD_LIBRARY_PATH"), nullptr);
+  ASSERT_NE(std::getenv("LD_LIBRARY_PATH"), nullptr) << "run it through ctest, which plants the library";
   BibliotecaZRLib zr(CarpetaVacia());
   EXPECT_EQ(zr.AbrirMixer(), 0);
 }
