@@ -12,9 +12,13 @@ function(tesk_test target)
   tesk_warnings(${target})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The environment goes in front of the command through env(1): a list
+  # given as the ENVIRONMENT property would be split into other properties.
+  set_target_properties(${target} PROPERTIES
+    CROSSCOMPILING_EMULATOR "env;QT_QPA_PLATFORM=offscreen;TESK_AUDIO=null;${T_ENV}")
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESK_AUDIO=null;${T_ENV}")
+    NO_PRETTY_VALUES)
 endfunction()
 
 # A Google Benchmark executable; run by hand, never by ctest.

@@ -1,0 +1,85 @@
+#pragma once
+
+// Plays the turn flow without a window: a presentation that answers the die,
+// film and clip callbacks through a queue (never by recursion), so whole
+// games run headless for tests and tools. It can also record every call the
+// rules make into the presentation.
+
+#include "ReglasJuego.h"
+#include "VistaJuego.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tesk {
+
+class PartidaSinVentana : public VistaJuego {
+public:
+    PartidaSinVentana(EstadoJuego& juego, Azar& azar);
+
+    ReglasJuego& Reglas() { return reglas_; }
+
+    // Runs one queued callback; false when nothing is pending.
+    bool Paso();
+    // Runs callbacks until nothing is pending: the game is over, or a person
+    // must answer a prompt.
+    void JugarHastaQuieto();
+
+    // Seats the teams and starts a game as the menus do.
+    void EmpezarPartida(const std::array<int, kJugadores + 1>& tipos, bool demo);
+
+    bool Terminada() const { return terminada_; }
+    bool PendienteDePersona() const { return juego_.MensajeVisible; }
+
+    // The answer a person gives to Yes/No questions.
+    void ResponderPreguntas(bool si) { respuesta_ = si; }
+    // Called after each move's events are applied, before the turn passes.
+    void AlTerminarMovimiento(std::function<void()> f) { alTerminarMovimiento_ = std::move(f); }
+
+    // The last move's start square and landing square, as its film shows them.
+    int UltimoInicio() const { return ultimoInicio_; }
+    int UltimoDestino() const { return ultimoDestino_; }
+
+    // Recording of the presentation calls, off by default.
+    void GrabarLlamadas(bool grabar) { grabar_ = grabar; }
+    const std::vector<std::string>& Llamadas() const { return llamadas_; }
+    void OlvidarLlamadas() { llamadas_.clear(); }
+
+    // VistaJuego
+    void LimpiarVista() override;
+    void RedibujarZona(Punto pos, Punto tam, bool refrescar) override;
+    void InvalidarZona(Punto pos, Punto tam) override;
+    void MostrarMensaje(int modo) override;
+    void OcultarMensaje(int modo, bool refrescar) override;
+    void DetenerVideoPersonaje() override;
+    void SolicitarCambioTema(int jugador) override;
+    void MostrarContadorMeta(int jugador, int cantidad) override;
+    void MostrarFinJuego() override;
+    bool PreguntarSiNo(int texto) override;
+    void SonarTirada() override;
+    void AnimarDado() override;
+    void MostrarDadoEsquina() override;
+    void ArmarPelicula(int inicio, std::span<const PuntoRecorrido> puntos, bool salioDeCasa) override;
+    void BorrarSpriteMovil() override;
+    void ReproducirSiguienteVideo() override;
+
+private:
+    enum class Aviso { DadoAsentado, EsperaCumplida, PeliculaTerminada, VideosTerminados };
+
+    void Grabar(std::string llamada);
+
+    EstadoJuego& juego_;
+    ReglasJuego reglas_;
+    std::deque<Aviso> avisos_;
+    bool terminada_ = false;
+    int ultimoInicio_ = 0;
+    int ultimoDestino_ = 0;
+    bool respuesta_ = true;
+    bool grabar_ = false;
+    std::vector<std::string> llamadas_;
+    std::function<void()> alTerminarMovimiento_;
+};
+
+} // namespace tesk

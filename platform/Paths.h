@@ -1,0 +1,32 @@
+#pragma once
+
+// Paths. The game builds them the Windows way, with "\" between folders;
+// NativePath is the one place where they become Linux paths. Every platform
+// call that takes a path passes it through NativePath.
+
+#include "platform/WinTypes.h"
+
+#include <string>
+
+namespace tesk::platform {
+
+// "\" becomes "/", and runs of separators collapse into one.
+std::string NativePath(const std::string& path);
+
+// The folder of the running executable, without a trailing separator.
+std::string ProgramFolder();
+
+// The folder that stands for the Windows directory: the user's configuration
+// folder, $XDG_CONFIG_HOME or else ~/.config, without a trailing separator.
+std::string ConfigurationFolder();
+
+} // namespace tesk::platform
+
+namespace tesk::win {
+
+// Copies the configuration folder into `buffer` (at most `size` - 1
+// characters and a terminating zero) and gives its length; when it does not
+// fit, gives the size needed and copies nothing.
+UINT GetWindowsDirectory(char* buffer, UINT size);
+
+} // namespace tesk::win

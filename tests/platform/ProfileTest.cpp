@@ -1,0 +1,138 @@
+#include "platform/Profile.h"
+
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tesk::win {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Profile : public testing::Test {
+protected:
+    Profile() {
+        folder_ = fs::path(testing::TempDir()) /
+                  ("profile-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    ~Profile() override { fs::remove_all(folder_); }
+
+    std::string File(const char* name = "Test.INI") const { return (folder_ / name).string(); }
+
+    void Write(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
+
+    std::string Contents() const {
+        std::ostringstream text;
+        text << std::ifstream(File(), std::ios::binary).rdbuf();
+        return text.str();
+    }
+
+    std::pair<DWORD, std::string> Read(const char* section, const char* key, const char* fallback,
+                                       DWORD size = 50) const {
+        char buffer[256] = {};
+        const DWORD n = GetPrivateProfileString(section, key, fallback, buffer, size, File().c_str());
+        return {n, buffer};
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(Profile, AMissingFileGivesTheFallbackLessItsTrailingBlanks) {
+    EXPECT_EQ(Read("S", "k", " 5  "), (std::pair<DWORD, std::string>{2, " 5"}));
+    EXPECT_EQ(Read("S", "k", nullptr), (std::pair<DWORD, std::string>{0, ""}));
+}
+
+TEST_F(Profile, WritingCreatesTheFileAndReadingFindsSectionAndKeyInAnyCase) {
+    ASSERT_EQ(WritePrivateProfileString("TESK - BROLAN", "AppPath", "/games/tesk/", File().c_str()), TRUE);
+    EXPECT_EQ(Contents(), "[TESK - BROLAN]\nAppPath=/games/tesk/\n");
+    EXPECT_EQ(Read("tesk - brolan", "APPPATH", "").second, "/games/tesk/");
+}
+
+TEST_F(Profile, ReadingTrimsBlanksAndQuotesButAPresentEmptyKeyGivesNothing) {
+    Write("[S]\n  spaced  =   two words  \nquoted=\" kept \"\nempty=\n");
+    EXPECT_EQ(Read("S", "spaced", "x").second, "two words");
+    EXPECT_EQ(Read("S", "quoted", "x").second, " kept ");
+    EXPECT_EQ(Read("S", "empty", "7"), (std::pair<DWORD, std::string>{0, ""}));
+}
+
+TEST_F(Profile, ALongValueIsCutToTheBufferLessOne) {
+    const std::string sixty(60, 'v');
+    WritePrivateProfileString("S", "k", sixty.c_str(), File().c_str());
+    EXPECT_EQ(Read("S", "k", ""), (std::pair<DWORD, std::string>{49, std::string(49, 'v')}));
+}
+
+TEST_F(Profile, WritingReplacesInPlaceAndAddsAtTheEndOfTheSection) {
+    Write("; saved game\n[Piezas]\nPieza0=1\n\n[Wall]\nA=1\n");
+    WritePrivateProfileString("piezas", "Pieza0", "2", File().c_str());
+    WritePrivateProfileString("Piezas", "Pieza1", "3", File().c_str());
+    WritePrivateProfileString("Jugadores", "N", "4", File().c_str());
+    EXPECT_EQ(Contents(), "; saved game\n[Piezas]\nPieza0=2\nPieza1=3\n\n[Wall]\nA=1\n[Jugadores]\nN=4\n");
+}
+
+TEST_F(Profile, ANullValueDeletesTheKey) {
+    Write("[S]\na=1\nb=2\n");
+    EXPECT_EQ(WritePrivateProfileString("S", "a", nullptr, File().c_str()), TRUE);
+    EXPECT_EQ(Contents(), "[S]\nb=2\n");
+    EXPECT_EQ(WritePrivateProfileString("S", "zz", nullptr, File().c_str()), TRUE);
+    EXPECT_EQ(Contents(), "[S]\nb=2\n");
+}
+
+TEST_F(Profile, TextThatWouldBreakTheLinesIsRefusedAndTheFileKept) {
+    Write("[S]\na=1\n");
+    EXPECT_EQ(WritePrivateProfileString("S", "a", "1\n[Other]", File().c_str()), FALSE);
+    EXPECT_EQ(WritePrivateProfileString("S", "a=b", "1", File().c_str()), FALSE);
+    EXPECT_EQ(WritePrivateProfileString("S]", "a", "1", File().c_str()), FALSE);
+    EXPECT_EQ(Contents(), "[S]\na=1\n");
+}
+
+TEST_F(Profile, AFileThatCannotBeWrittenIsLeftAsItWas) {
+    fs::create_directories(File("Blocked.INI.new")); // the new text cannot be written beside it
+    std::ofstream(File("Blocked.INI")) << "[S]\na=1\n";
+    EXPECT_EQ(WritePrivateProfileString("S", "a", "2", File("Blocked.INI").c_str()), FALSE);
+    char buffer[8];
+    GetPrivateProfileString("S", "a", "", buffer, sizeof buffer, File("Blocked.INI").c_str());
+    EXPECT_STREQ(buffer, "1");
+}
+
+TEST_F(Profile, AFileNameWithoutAFolderLiesInTheConfigurationFolder) {
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "v", "Bare.INI"), TRUE);
+    EXPECT_TRUE(fs::exists(folder_ / "Bare.INI"));
+    const std::string windowsStyle = folder_.string() + "\\Bare.INI";
+    char buffer[8];
+    GetPrivateProfileString("S", "k", "", buffer, sizeof buffer, windowsStyle.c_str());
+    EXPECT_STREQ(buffer, "v");
+}
+
+TEST(Paths, BackslashesBecomeSlashesAndRunsCollapse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\x", "C:/x"}, {"/a/b\\Midi\\1.MID", "/a/b/Midi/1.MID"}, {"/a/\\\\b", "/a/b"}, {"", ""}, {"\\", "/"}};
+    for (auto [windows, native] : cases) EXPECT_EQ(platform::NativePath(windows), native) << windows;
+}
+
+TEST(Paths, TheWindowsDirectoryIsTheConfigurationFolder) {
+    setenv("XDG_CONFIG_HOME", "/tmp/tesk-config/", 1);
+    char buffer[144];
+    EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), 16u);
+    EXPECT_STREQ(buffer, "/tmp/tesk-config");
+    char small[4];
+    EXPECT_EQ(GetWindowsDirectory(small, sizeof small), 17u) << "the size needed";
+
+    setenv("XDG_CONFIG_HOME", "relative", 1); // not absolute: ignored
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(platform::ConfigurationFolder(), "/home/someone/.config");
+}
+
+TEST(Paths, TheProgramFolderHoldsTheRunningExecutable) {
+    EXPECT_TRUE(fs::exists(fs::path(platform::ProgramFolder()) / "platform_tests"));
+}
+
+} // namespace
+} // namespace tesk::win
