@@ -40,6 +40,7 @@ detail::HandleTable<WindowEntry>& Table() {
 
 Window* captured = nullptr;
 std::optional<QSize> screenOverride;
+int foregroundElsewhere = 0;
 
 std::string HandleText(win::HWND h) {
     char text[16];
@@ -294,10 +295,11 @@ void Window::Resize(int width, int height) {
     height = std::max(1, height);
     if (!impl_->widget) return;
     if (impl_->frame) {
-        impl_->frame->layout()->activate();
-        const QSize extra = impl_->frame->size() - impl_->widget->size();
+        // The frame holds the client area and, above it, the menu bar if any.
+        QWidget* menu = impl_->frame->layout()->menuBar();
+        if (menu) menu->ensurePolished();
+        const QSize whole(width, height + (menu ? menu->sizeHint().height() : 0));
         impl_->widget->resize(width, height);
-        const QSize whole(width + std::max(0, extra.width()), height + std::max(0, extra.height()));
         if (impl_->style.sizable)
             impl_->frame->resize(whole);
         else
@@ -370,6 +372,19 @@ Window* Window::Captured() { return captured; }
 void Window::SetModal(bool modal) {
     if (impl_->frame) impl_->frame->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
 }
+
+void Window::SetStyle(const WindowStyle& style) {
+    impl_->style = style;
+    if (!impl_->frame) return;
+    const bool visible = impl_->frame->isVisible();
+    impl_->frame->setWindowFlags(FlagsOf(style));
+    if (visible) impl_->frame->show();
+}
+
+const WindowStyle& Window::Style() const { return impl_->style; }
+
+ForegroundElsewhere::ForegroundElsewhere() { ++foregroundElsewhere; }
+ForegroundElsewhere::~ForegroundElsewhere() { --foregroundElsewhere; }
 
 void OverrideScreenSize(int width, int height) {
     if (width > 0 && height > 0)
@@ -475,6 +490,7 @@ BOOL ClientToScreen(HWND window, POINT* point) {
 
 HWND GetForegroundWindow() {
     platform::EnsureApplication();
+    if (platform::foregroundElsewhere > 0) return {};
     auto* frame = dynamic_cast<platform::detail::FrameWidget*>(QApplication::activeWindow());
     return frame && frame->impl() ? frame->impl()->handle : HWND();
 }

@@ -146,6 +146,10 @@ public:
     // its own windows take input.
     void SetModal(bool modal);
 
+    // Changes the frame's style (top-level windows), best before showing.
+    void SetStyle(const WindowStyle& style);
+    const WindowStyle& Style() const;
+
     struct Impl;
     Impl& impl() { return *impl_; }
 
@@ -157,6 +161,17 @@ private:
 // The screen size that GetSystemMetrics and the desktop window report, for
 // tests of placement on a given screen; 0 x 0 goes back to the real screen.
 void OverrideScreenSize(int width, int height);
+
+// While one lives, a box or dialog that is no window of ours is in front:
+// GetForegroundWindow gives 0. For message boxes and file dialogs that
+// answer from a script instead of showing.
+class ForegroundElsewhere {
+public:
+    ForegroundElsewhere();
+    ~ForegroundElsewhere();
+    ForegroundElsewhere(const ForegroundElsewhere&) = delete;
+    ForegroundElsewhere& operator=(const ForegroundElsewhere&) = delete;
+};
 
 } // namespace tesk::platform
 

@@ -3,6 +3,13 @@
 
 #include "platform/EventLoop.h"
 #include "platform/Scheduler.h"
+#include "platform/Shell.h"
+#include "platform/forms/App.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Timer.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +47,42 @@ TEST(RealClock, HeldTimersWaitOutTheNestedLoop) {
     RunNestedLoop([&] { return ticks > 0 || scheduler.Now() > deadline; });
     EXPECT_GE(ticks, 1);
     scheduler.Destroy(id);
+}
+
+TEST(RealClock, TheProgramRunsUntilItsLastFormUnloads) {
+    int argc = 1;
+    char name[] = "program";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<forms::Form> form;
+    std::unique_ptr<forms::Timer> timer;
+    const int code = forms::RunProgram(argc, argv, [&] {
+        form = std::make_unique<forms::Form>(50, 50);
+        timer = std::make_unique<forms::Timer>(*form, 5, true);
+        timer->Tick.Connect([&] { form->Unload(); });
+        form->Show();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(form->Loaded());
+}
+
+TEST(RealClock, ShellExecuteStartsAProgramNamedTheWindowsWayWithoutWaiting) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / "shell-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path program = folder / "About";
+    std::ofstream(program) << "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+
+    const std::string windowsName = folder.string() + "\\About.exe";
+    EXPECT_GT(win::ShellExecute(win::HWND(), "open", windowsName.c_str(), nullptr, nullptr, win::SW_HIDE), 32);
+    const std::int64_t deadline = Scheduler::Get().Now() + 10000;
+    RunNestedLoop([&] { return fs::exists(folder / "started") || Scheduler::Get().Now() > deadline; });
+    EXPECT_TRUE(fs::exists(folder / "started"));
+
+    const std::string missing = folder.string() + "\\Nothing.exe";
+    EXPECT_EQ(win::ShellExecute(win::HWND(), "open", missing.c_str(), nullptr, nullptr, win::SW_HIDE), 2);
+    fs::remove_all(folder);
 }
 
 } // namespace
