@@ -6,6 +6,7 @@
 
 #include "platform/Scheduler.h"
 #include "platform/winapi/RawWindows.h"
+#include "showcase/BotonTira.h"
 #include "showcase/ControlComando.h"
 #include "showcase/Controles.h"
 #include "showcase/VentanaPrincipal.h"
