@@ -18,6 +18,7 @@ void FijarMax(Rango& r, int32_t v)
     if (r.Min > v) r.Min = r.Value = v;
     if (r.SmallChange > int64_t{v} - r.Min) r.SmallChange = MitadAlMenosUno(int64_t{v} - r.Min);
     if (r.Value > v) r.Value = v;
+    r.Max = v;
 }
 
 void FijarMin(Rango& r, int32_t v)
@@ -25,6 +26,7 @@ void FijarMin(Rango& r, int32_t v)
     if (r.Max < v) r.Max = r.Value = v;
     if (r.SmallChange > int64_t{r.Max} - v) r.SmallChange = MitadAlMenosUno(int64_t{r.Max} - v);
     if (r.Value < v) r.Value = v;
+    r.Min = v;
 }
 
 void FijarValue(Rango& r, int32_t v)
