@@ -158,5 +158,16 @@ TEST_F(ComandoTest, LoopOffersAChildsCharacterToItsParentFirst)
     EXPECT_TRUE(GrabacionPadre().caracteres.empty());
 }
 
+TEST_F(ComandoTest, AllSixClassesAreRegisteredOnceOnly)
+{
+    for (const char* clase : {"CZRCOMMAND", "CZRCHECK", "CZRSLIDE", "CZRSROLL", "CZRANIM", "CZRTXT"}) {
+        const HWND control = Crear(clase, 200, 100);
+        EXPECT_TRUE(winapi::IsWindow(control)) << clase;
+        winapi::SendMessage(control, winapi::WM_CLOSE, 0, 0);
+        EXPECT_FALSE(winapi::IsWindow(control)) << clase;
+    }
+    EXPECT_FALSE(RegistrarControles());
+}
+
 }  // namespace
 }  // namespace tesk::showcase
