@@ -16,14 +16,6 @@ LRESULT FijarTira(HWND ventana, BotonTira& b, int32_t cuadros, const DibEmpaquet
     return 1;
 }
 
-void Mover(HWND ventana, BotonTira& b, LPARAM punto)
-{
-    if (b.Puntero.Pulsado)
-        MoverPulsado(ventana, b.Puntero, PuntoSobre(ventana, punto));
-    else
-        EntrarPuntero(ventana, b.Puntero);
-}
-
 }  // namespace
 
 bool Activo(const BotonTira& b) { return b.Puntero.Enabled && b.Tira.Tira != nullptr; }
@@ -40,20 +32,12 @@ std::optional<LRESULT> AtenderBotonTira(HWND ventana, BotonTira& b, int32_t cuad
         b.Tira.CuadroInhabilitado = lParam != 0;
         AjustarATira(ventana, b.Tira, cuadros);
         return 1;
-    case winapi::WM_MOUSEMOVE:
-        if (Activo(b)) Mover(ventana, b, lParam);
-        return 0;
-    case winapi::WM_LBUTTONDOWN:
-        if (Activo(b)) Apretar(ventana, b.Puntero);
-        return 0;
     case winapi::WM_TIMER:
         if (b.Puntero.Enabled && !b.Puntero.Pulsado) VigilarPuntero(ventana, b.Puntero);
         return 0;
-    case winapi::WM_CAPTURECHANGED:
-        CapturaCambiada(ventana, Activo(b) && b.Puntero.Pulsado, lParam);
-        return 0;
     default:
-        return std::nullopt;
+        return AtenderPuntero(ventana, b.Puntero, Activo(b), mensaje, lParam,
+                              [ventana](LPARAM punto) { return PuntoSobre(ventana, punto); });
     }
 }
 

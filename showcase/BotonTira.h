@@ -19,9 +19,9 @@ struct BotonTira {
 // Follows the pointer: enabled and with a strip.
 bool Activo(const BotonTira& b);
 
-// Answers Enabled, Tira and CuadroInhabilitado, the pointer moving, the
-// press, the hover poll and the capture's loss, for a strip of `cuadros`
-// frames; nullopt for every other message.
+// Answers Enabled, Tira and CuadroInhabilitado, the hover poll and the
+// pointer (a release over the control is a click), for a strip of
+// `cuadros` frames; nullopt for every other message.
 std::optional<LRESULT> AtenderBotonTira(HWND ventana, BotonTira& b, int32_t cuadros, UINT mensaje, LPARAM lParam);
 
 }  // namespace tesk::showcase

@@ -97,6 +97,7 @@ void Pintar(HWND ventana, EstadoAnim& e)
     winapi::EndPaint(ventana, &ps);
 }
 
+// The frame's area, its right and bottom edges included.
 bool Dentro(const EstadoAnim& e, LPARAM punto)
 {
     const Vector cuadro = e.Sprite.TamañoCuadro();
@@ -105,42 +106,25 @@ bool Dentro(const EstadoAnim& e, LPARAM punto)
     return x >= 0 && x <= cuadro.X && y >= 0 && y <= cuadro.Y;
 }
 
-std::optional<LRESULT> AtenderPuntero(HWND ventana, EstadoAnim& e, UINT mensaje, WPARAM wParam, LPARAM lParam)
+void Tic(HWND ventana, EstadoAnim& e, WPARAM id)
 {
-    PunteroControl& p = e.Puntero;
-    const bool activo = p.Enabled && e.Listo;
-    switch (mensaje) {
-    case winapi::WM_MOUSEMOVE:
-        if (activo && p.Pulsado)
-            MoverPulsado(ventana, p, Dentro(e, lParam));
-        else if (activo)
-            EntrarPuntero(ventana, p);
-        return 0;
-    case winapi::WM_LBUTTONDOWN:
-        if (activo) Apretar(ventana, p);
-        return 0;
-    case winapi::WM_LBUTTONUP:
-        if (activo && p.Pulsado) NotificarSoltado(ventana, Soltar(ventana, p));
-        return 0;
-    case winapi::WM_TIMER:
-        if (e.Listo && wParam == kTimerCuadros && e.Animando)
-            Notificar(ventana, kPedirCuadro);
-        else if (e.Listo && wParam == kTimerSobre && p.Enabled && !p.Pulsado)
-            VigilarPuntero(ventana, p);
-        return 0;
-    case winapi::WM_CAPTURECHANGED:
-        CapturaCambiada(ventana, activo && p.Pulsado, lParam);
-        return 0;
-    default:
-        return std::nullopt;
-    }
+    if (!e.Listo) return;
+    if (id == kTimerCuadros && e.Animando)
+        Notificar(ventana, kPedirCuadro);
+    else if (id == kTimerSobre && e.Puntero.Enabled && !e.Puntero.Pulsado)
+        VigilarPuntero(ventana, e.Puntero);
 }
 
 LRESULT Atender(HWND ventana, EstadoAnim& e, UINT mensaje, WPARAM wParam, LPARAM lParam)
 {
-    if (const auto respuesta = AtenderPuntero(ventana, e, mensaje, wParam, lParam)) return *respuesta;
+    const auto dentro = [&e](LPARAM punto) { return Dentro(e, punto); };
+    const bool activo = e.Puntero.Enabled && e.Listo;
+    if (const auto respuesta = AtenderPuntero(ventana, e.Puntero, activo, mensaje, lParam, dentro)) return *respuesta;
     const auto valor = static_cast<int32_t>(lParam);
     switch (mensaje) {
+    case winapi::WM_TIMER:
+        Tic(ventana, e, wParam);
+        return 0;
     case winapi::WM_CREATE:
         e.Sprite.FijarHwndDestino(ventana);
         e.Sprite.DestinoDC(winapi::GetDC(ventana));

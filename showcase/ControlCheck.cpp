@@ -51,6 +51,11 @@ LRESULT Atender(HWND ventana, EstadoCheck& e, UINT mensaje, WPARAM wParam, LPARA
     // The hover poll starts again at every move over the box.
     if (mensaje == winapi::WM_MOUSEMOVE && Activo(b) && !b.Puntero.Pulsado && b.Puntero.Encima)
         winapi::SetTimer(ventana, kTimerSobre, kPeriodoSobre, nullptr);
+    // A release toggles the box, unless it is held checked.
+    if (mensaje == winapi::WM_LBUTTONUP) {
+        if (Activo(b) && b.Puntero.Pulsado) SoltarCheck(ventana, e);
+        return 0;
+    }
     if (const auto respuesta = AtenderBotonTira(ventana, b, kCuadrosCheck, mensaje, lParam)) return *respuesta;
     switch (mensaje) {
     case kLeerEstado: return e.Estado ? 1 : 0;
@@ -59,9 +64,6 @@ LRESULT Atender(HWND ventana, EstadoCheck& e, UINT mensaje, WPARAM wParam, LPARA
     case kFijarMarcadoFijo:
         e.MarcadoFijo = lParam != 0;
         return 1;
-    case winapi::WM_LBUTTONUP:
-        if (Activo(b) && b.Puntero.Pulsado) SoltarCheck(ventana, e);
-        return 0;
     case winapi::WM_PAINT:
         PintarCuadro(ventana, b.Tira, CuadroMostrado(b.Tira, b.Puntero.Enabled, Vista(e)));
         return 0;

@@ -20,16 +20,9 @@ LRESULT Atender(HWND ventana, EstadoComando& e, UINT mensaje, WPARAM wParam, LPA
 {
     BotonTira& b = e.Boton;
     if (const auto respuesta = AtenderBotonTira(ventana, b, kCuadrosComando, mensaje, lParam)) return *respuesta;
-    switch (mensaje) {
-    case winapi::WM_LBUTTONUP:
-        if (Activo(b) && b.Puntero.Pulsado) NotificarSoltado(ventana, Soltar(ventana, b.Puntero));
-        return 0;
-    case winapi::WM_PAINT:
-        PintarCuadro(ventana, b.Tira, CuadroMostrado(b.Tira, b.Puntero.Enabled, Vista(b.Puntero)));
-        return 0;
-    default:
-        return RespuestaPorDefecto(ventana, mensaje, wParam, lParam);
-    }
+    if (mensaje != winapi::WM_PAINT) return RespuestaPorDefecto(ventana, mensaje, wParam, lParam);
+    PintarCuadro(ventana, b.Tira, CuadroMostrado(b.Tira, b.Puntero.Enabled, Vista(b.Puntero)));
+    return 0;
 }
 
 }  // namespace

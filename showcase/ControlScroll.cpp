@@ -292,7 +292,7 @@ std::vector<int> Tic(HWND ventana, EstadoScroll& e, uintptr_t id)
 }
 
 // The pointer messages, whose notifications are sent last of all.
-std::optional<std::vector<int>> AtenderPuntero(HWND ventana, EstadoScroll& e, UINT mensaje, WPARAM wParam,
+std::optional<std::vector<int>> AtenderPunteroScroll(HWND ventana, EstadoScroll& e, UINT mensaje, WPARAM wParam,
                                                 LPARAM lParam)
 {
     const bool activo = e.Enabled && e.Listo;
@@ -340,7 +340,7 @@ LRESULT FijarAlturaZona(HWND ventana, EstadoScroll& e, int zona, int32_t alto)
 
 LRESULT Atender(HWND ventana, EstadoScroll& e, UINT mensaje, WPARAM wParam, LPARAM lParam)
 {
-    if (const auto codigos = AtenderPuntero(ventana, e, mensaje, wParam, lParam)) {
+    if (const auto codigos = AtenderPunteroScroll(ventana, e, mensaje, wParam, lParam)) {
         NotificarEnOrden(ventana, *codigos);
         return 0;
     }

@@ -278,7 +278,7 @@ void Pintar(HWND ventana, const EstadoSlide& e)
     winapi::EndPaint(ventana, &ps);
 }
 
-std::optional<LRESULT> AtenderPuntero(HWND ventana, EstadoSlide& e, UINT mensaje, LPARAM lParam)
+std::optional<LRESULT> AtenderPunteroSlide(HWND ventana, EstadoSlide& e, UINT mensaje, LPARAM lParam)
 {
     const bool activo = e.Enabled && e.Listo;
     switch (mensaje) {
@@ -304,7 +304,7 @@ std::optional<LRESULT> AtenderPuntero(HWND ventana, EstadoSlide& e, UINT mensaje
 
 LRESULT Atender(HWND ventana, EstadoSlide& e, UINT mensaje, WPARAM wParam, LPARAM lParam)
 {
-    if (const auto respuesta = AtenderPuntero(ventana, e, mensaje, lParam)) return *respuesta;
+    if (const auto respuesta = AtenderPunteroSlide(ventana, e, mensaje, lParam)) return *respuesta;
     const auto valor = static_cast<int32_t>(lParam);
     switch (mensaje) {
     case winapi::WM_CREATE:

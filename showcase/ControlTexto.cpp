@@ -183,39 +183,18 @@ void Pintar(HWND ventana, const EstadoTexto& e)
     winapi::EndPaint(ventana, &ps);
 }
 
-std::optional<LRESULT> AtenderPuntero(HWND ventana, EstadoTexto& e, UINT mensaje, WPARAM wParam, LPARAM lParam)
+LRESULT Atender(HWND ventana, EstadoTexto& e, UINT mensaje, WPARAM wParam, LPARAM lParam)
 {
     PunteroControl& p = e.Puntero;
     const bool activo = p.Enabled && e.Listo;
+    // While pressed, the window under the pointer decides whether it is over the label.
+    const auto dentro = [ventana](LPARAM) { return PunteroSobre(ventana); };
+    if (const auto respuesta = AtenderPuntero(ventana, p, activo, mensaje, lParam, dentro)) return *respuesta;
+    const auto valor = static_cast<int32_t>(lParam);
     switch (mensaje) {
-    case winapi::WM_MOUSEMOVE:
-        if (activo && p.Pulsado)
-            MoverPulsado(ventana, p, PunteroSobre(ventana));
-        else if (activo)
-            EntrarPuntero(ventana, p);
-        return 0;
-    case winapi::WM_LBUTTONDOWN:
-        if (activo) Apretar(ventana, p);
-        return 0;
-    case winapi::WM_LBUTTONUP:
-        if (activo && p.Pulsado) NotificarSoltado(ventana, Soltar(ventana, p));
-        return 0;
     case winapi::WM_TIMER:
         if (activo && wParam == kTimerSobre && !p.Pulsado) VigilarPuntero(ventana, p);
         return 0;
-    case winapi::WM_CAPTURECHANGED:
-        CapturaCambiada(ventana, activo && p.Pulsado, lParam);
-        return 0;
-    default:
-        return std::nullopt;
-    }
-}
-
-LRESULT Atender(HWND ventana, EstadoTexto& e, UINT mensaje, WPARAM wParam, LPARAM lParam)
-{
-    if (const auto respuesta = AtenderPuntero(ventana, e, mensaje, wParam, lParam)) return *respuesta;
-    const auto valor = static_cast<int32_t>(lParam);
-    switch (mensaje) {
     case kLeerEnabled: return e.Puntero.Enabled ? 1 : 0;
     case kFijarEnabled: return FijarEnabled(ventana, e.Puntero, lParam != 0);
     case kLeerImagenFondo: return reinterpret_cast<LRESULT>(e.ImagenFondo);

@@ -66,6 +66,30 @@ void TerminarPulsacion(PunteroControl& p)
     winapi::ReleaseCapture();
 }
 
+std::optional<LRESULT> AtenderPuntero(HWND ventana, PunteroControl& p, bool activo, UINT mensaje, LPARAM lParam,
+                                      const std::function<bool(LPARAM)>& dentro)
+{
+    switch (mensaje) {
+    case winapi::WM_MOUSEMOVE:
+        if (activo && p.Pulsado)
+            MoverPulsado(ventana, p, dentro(lParam));
+        else if (activo)
+            EntrarPuntero(ventana, p);
+        return 0;
+    case winapi::WM_LBUTTONDOWN:
+        if (activo) Apretar(ventana, p);
+        return 0;
+    case winapi::WM_LBUTTONUP:
+        if (activo && p.Pulsado) NotificarSoltado(ventana, Soltar(ventana, p));
+        return 0;
+    case winapi::WM_CAPTURECHANGED:
+        CapturaCambiada(ventana, activo && p.Pulsado, lParam);
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
 LRESULT FijarEnabled(HWND ventana, PunteroControl& p, bool enabled)
 {
     if (p.Enabled == enabled) return 1;

@@ -5,6 +5,9 @@
 // pressed is followed, and a release over the control is a click. Every step
 // changes the state first and notifies last, so a parent that destroys the
 // control on a notification finds nothing left to do.
+#include <functional>
+#include <optional>
+
 #include "Controles.h"
 
 namespace tesk::showcase {
@@ -31,6 +34,12 @@ void NotificarSoltado(HWND ventana, bool clic);
 void VigilarPuntero(HWND ventana, PunteroControl& p);
 // Ends a press without a release; nothing is sent.
 void TerminarPulsacion(PunteroControl& p);
+// The pointer messages a button-like control answers alike: moves, the
+// press, the release as a click and the capture's loss, while `activo` (the
+// control follows the pointer); `dentro` tells whether a client point is
+// over the control. nullopt for every other message.
+std::optional<LRESULT> AtenderPuntero(HWND ventana, PunteroControl& p, bool activo, UINT mensaje, LPARAM lParam,
+                                      const std::function<bool(LPARAM)>& dentro);
 // Enables or disables. Disabling ends a press, stops the hover poll and
 // clears hover. Returns 1, the answer of the set message.
 LRESULT FijarEnabled(HWND ventana, PunteroControl& p, bool enabled);

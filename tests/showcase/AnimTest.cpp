@@ -13,8 +13,6 @@ namespace {
 using namespace anim;
 using Codigos = std::vector<int>;
 
-constexpr uint32_t kAzul = 0x0000FF;
-constexpr uint32_t kRojo = 0xFF0000;
 
 // Two 20 x 20 frames side by side, in greys 10 and 20.
 DibEmpaquetado DosCuadros()

@@ -53,6 +53,14 @@ DibEmpaquetado TiraGris(int32_t ancho, int32_t alto, int32_t cuadros)
     return dib;
 }
 
+void ComprobarPropiedades(HWND control, std::initializer_list<CasoPropiedad> casos)
+{
+    for (const CasoPropiedad& c : casos) {
+        winapi::SendMessage(control, c.fijar, 0, c.valor);
+        EXPECT_EQ(winapi::SendMessage(control, c.fijar - 1, 0, 0), c.esperado) << c.fijar << " " << c.valor;
+    }
+}
+
 void PadrePrueba::SetUpTestSuite()
 {
     platform::Scheduler::Get().UseVirtualClock();

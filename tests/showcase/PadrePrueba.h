@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/winapi/RawWindows.h"
@@ -34,6 +35,20 @@ bool RegistrarControlesUnaVez();
 DibEmpaquetado TiraGris(int32_t ancho, int32_t alto, int32_t cuadros);
 // The colour a grey palette gives index i.
 constexpr uint32_t Gris(uint32_t i) { return i * 0x010101u; }
+// Colours as captured: 0x00RRGGBB.
+constexpr uint32_t kAzul = 0x0000FF;
+constexpr uint32_t kRojo = 0xFF0000;
+
+// A set message, its value, and what the read message just below it then
+// answers.
+struct CasoPropiedad {
+    UINT fijar;
+    LPARAM valor;
+    LRESULT esperado;
+};
+
+// Sends each case in turn and checks the answer of its read message.
+void ComprobarPropiedades(HWND control, std::initializer_list<CasoPropiedad> casos);
 
 class PadrePrueba : public testing::Test {
 protected:

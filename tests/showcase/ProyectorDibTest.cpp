@@ -64,7 +64,8 @@ TEST_P(ProyectorRejillaTest, TakesTheFrameFromItsCell)
     DibEmpaquetado destino = DibEmpaquetado::Crear(c.tamaño.X, c.tamaño.Y);
     sprite.DestinoDib(&destino);
     sprite.DibujarCuadro(c.cuadro, 0, 0, false, false, false, kCopiaDirecta);
-    const Filas esperado(static_cast<size_t>(c.tamaño.Y), std::vector<uint8_t>(static_cast<size_t>(c.tamaño.X), c.indice));
+    const std::vector<uint8_t> fila(static_cast<size_t>(c.tamaño.X), c.indice);
+    const Filas esperado(static_cast<size_t>(c.tamaño.Y), fila);
     EXPECT_EQ(LeerFilas(destino), esperado);
 }
 

@@ -208,25 +208,15 @@ TEST_F(ScrollTest, RemovingTheStripMidPressGivesTheCaptureBack)
     EXPECT_EQ(VistaZona(1), 0u);
 }
 
-struct CasoPropiedad {
-    UINT fijar;
-    LPARAM valor;
-    LRESULT esperado;
-};
-
 TEST_F(ScrollTest, PropertiesReadBackWhatWasSet)
 {
-    const CasoPropiedad casos[] = {
+    ComprobarPropiedades(scroll_, {
         {kFijarSensibilidad, 9, 9},           {kFijarSensibilidad, 0, 9},
         {kFijarRetardoInicial, 250, 250},     {kFijarPeriodoRepeticion, 80, 80},
         {kFijarMax, 40, 40},                  {kFijarMin, 3, 3},
         {kFijarValue, 4, 3},                  {kFijarSmallChange, 100, 18},
         {kFijarCuadroInhabilitado, 7, 1},
-    };
-    for (const CasoPropiedad& c : casos) {
-        Enviar(c.fijar, c.valor);
-        EXPECT_EQ(Enviar(c.fijar - 1, 0), c.esperado) << c.fijar << " " << c.valor;
-    }
+    });
     EXPECT_EQ(Enviar(1356, 5), 1);
 }
 

@@ -13,8 +13,6 @@ using Codigos = std::vector<int>;
 
 constexpr uint8_t kIndiceFondo = 1;
 constexpr uint8_t kIndicePulgar = 7;
-constexpr uint32_t kAzul = 0x0000FF;
-constexpr uint32_t kRojo = 0xFF0000;
 
 // The parent's background, all blue.
 DibEmpaquetado Fondo()

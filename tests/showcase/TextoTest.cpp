@@ -16,7 +16,6 @@ using Codigos = std::vector<int>;
 using Puntos = std::set<std::pair<int, int>>;
 
 constexpr uint32_t kBlanco = 0xFFFFFF;
-constexpr uint32_t kRojo = 0xFF0000;
 
 // The parent's background, all black.
 DibEmpaquetado FondoNegro() { return DibEmpaquetado::Crear(300, 200); }
@@ -160,24 +159,14 @@ TEST_F(TextoTest, WithoutBackgroundItIsBlackAndIgnoresThePointer)
     EXPECT_EQ(GrabacionPadre().notificaciones, (Codigos{kPulsado}));
 }
 
-struct CasoPropiedad {
-    UINT fijar;
-    LPARAM valor;
-    LRESULT esperado;
-};
-
 TEST_F(TextoTest, PropertiesReadBackWhatWasSet)
 {
-    const CasoPropiedad casos[] = {
+    ComprobarPropiedades(texto_, {
         {kFijarSombra, 5, 1},           {kFijarColorSombra, 0x123456, 0x123456},
         {kFijarColorTexto, 0xABCDEF, 0xABCDEF}, {kFijarColorInhabilitado, 0x010203, 0x010203},
         {kFijarDesplazamientoSombra, 3, 3},     {kFijarAlturaFuente, 14, 14},
         {kFijarPesoNormal, 300, 300},           {kFijarPesoResaltado, 900, 900},
-    };
-    for (const CasoPropiedad& c : casos) {
-        Enviar(c.fijar, c.valor);
-        EXPECT_EQ(Enviar(c.fijar - 1, 0), c.esperado) << c.fijar;
-    }
+    });
     EXPECT_EQ(Enviar(kLeerImagenFondo, 0), reinterpret_cast<LRESULT>(&fondo_));
     EXPECT_EQ(Enviar(1353, 0), 1);
 }
