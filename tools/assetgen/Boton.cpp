@@ -23,7 +23,8 @@ void PintarBoton(QPainter& p, const QRectF& caja, const QString& texto, EstadoBo
     brillo.setColorAt(0, base.lighter(140));
     brillo.setColorAt(0.5, base);
     brillo.setColorAt(1, base.darker(115));
-    p.setPen(LapizContorno(1.4));
+    // Under the pointer the button glows with a golden rim.
+    p.setPen(estado == EstadoBoton::Encima ? QPen(QColor(255, 200, 30), 2.4) : LapizContorno(1.4));
     p.setBrush(brillo);
     p.drawRoundedRect(cara, radio, radio);
     p.setFont(FuenteComic(tamañoTexto, true));

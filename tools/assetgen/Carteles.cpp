@@ -118,7 +118,7 @@ QImage MarcoVideo() {
 // The end of a game: a trophy over a card, confetti, and the four animals
 // cheering below the place where the game writes " Game Over".
 QImage FinJuego() {
-    QImage imagen = Lienzo({kTamFinJuego.X, kTamFinJuego.Y}, QColor(60, 40, 90));
+    QImage imagen = Lienzo({kTamFinJuego.X, kTamFinJuego.Y}, QColor(214, 160, 40));
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF todo(0, 0, kTamFinJuego.X, kTamFinJuego.Y);
@@ -127,7 +127,10 @@ QImage FinJuego() {
     rayos.setColorAt(1, QColor(255, 196, 90));
     p.setPen(QPen(QColor(120, 60, 20), 3));
     p.setBrush(rayos);
-    p.drawRoundedRect(todo.adjusted(2, 2, -2, -2), 18, 18);
+    p.drawRect(todo.adjusted(1.5, 1.5, -1.5, -1.5));
+    p.setPen(QPen(QColor(255, 236, 150), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(todo.adjusted(5, 5, -5, -5));
     for (int i = 0; i < 34; ++i) {
         const double x = 12 + std::fmod(i * 73.0, todo.width() - 24);
         const double y = 10 + std::fmod(i * 41.0, todo.height() - 20);

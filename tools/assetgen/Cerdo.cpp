@@ -64,7 +64,7 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
     Elipse(p, c + QPointF(6.8, 1.2), 3.0, 2.6, kHocico, 1.0);
     Elipse(p, c + QPointF(6.1, 1.2), 0.55, 0.8, kTinta, 0);
     Elipse(p, c + QPointF(7.6, 1.2), 0.55, 0.8, kTinta, 0);
-    Ojos(p, c + QPointF(3.6, -2.5), c + QPointF(-0.4, -2.5), 1.7, pose.Cara);
+    Ojos(p, c + QPointF(3.6, -2.7), c + QPointF(-0.6, -2.7), 2.0, pose.Cara);
     Elipse(p, c + QPointF(1, 2.5), 1.6, 1.0, QColor(255, 140, 160), 0);
     Boca(p, c + QPointF(4.5, 4.6), 3.2, pose.Cara);
 }

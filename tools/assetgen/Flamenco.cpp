@@ -79,7 +79,7 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
     punta.closeSubpath();
     p.setBrush(kTinta);
     p.drawPath(punta);
-    Ojos(p, c + QPointF(1.2, -1.2), c + QPointF(-1.4, -1.6), 1.3, pose.Cara);
+    Ojos(p, c + QPointF(1.3, -1.3), c + QPointF(-1.5, -1.7), 1.5, pose.Cara);
 }
 
 void Lazo(QPainter& p, QPointF c) {

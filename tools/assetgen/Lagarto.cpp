@@ -43,7 +43,7 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
         Elipse(p, c + QPointF(0, -1), 2.5, 1.5, kManchas, 0);
         return;
     }
-    Ojos(p, c + QPointF(3.8, -4.3), c + QPointF(-1.2, -4.3), 1.9, pose.Cara);
+    Ojos(p, c + QPointF(3.8, -4.3), c + QPointF(-1.2, -4.3), 2.2, pose.Cara);
     Elipse(p, c + QPointF(6.3, -1.2), 0.5, 0.5, kTinta, 0);
     Boca(p, c + QPointF(4.5, 1.5), 5.5, pose.Cara);
 }

@@ -68,7 +68,7 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
     }
     p.drawLine(c + QPointF(-9.5, 0), c + QPointF(-6, 1));
     Elipse(p, c + QPointF(5, 3.5), 5, 3.5, kCrema, 1.0);
-    Ojos(p, c + QPointF(5.5, -2.2), c + QPointF(0.5, -2.2), 2.1, pose.Cara);
+    Ojos(p, c + QPointF(5.4, -2.6), c + QPointF(0, -2.6), 2.6, pose.Cara);
     p.setPen(LapizContorno(0.8));
     p.setBrush(QColor(230, 90, 110));
     p.drawEllipse(c + QPointF(8.3, 1.6), 1.7, 1.2);
@@ -98,8 +98,8 @@ void Tigre::Figura(QPainter& p, const Pose& pose) const {
         Miembro(p, {-2.8, -9}, {-2.8 - 4 * z, -1}, 4.5, kNaranja);
     }
     Miembro(p, torso + QPointF(-3, -4.5), Extremo(torso + QPointF(-3, -4.5), 7, brazoLejos), 3.6, kNaranja);
-    Elipse(p, torso, 8, 8.5, kNaranja);
-    if (!pose.Espalda) Elipse(p, torso + QPointF(3, 1), 4.5, 6, kCrema, 0);
+    Elipse(p, torso, 9, 8.5, kNaranja);
+    if (!pose.Espalda) Elipse(p, torso + QPointF(2.5, 1.5), 5.5, 6, kCrema, 0);
     RayasCuerpo(p, torso, pose.Espalda);
     if (pose.Sentado) {
         Miembro(p, {2, -3}, {7, -2}, 4.5, kNaranja);
