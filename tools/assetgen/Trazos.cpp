@@ -101,6 +101,23 @@ void Estrella(QPainter& p, QPointF centro, double radio, const QColor& color) {
     p.drawPolygon(puntas);
 }
 
+QImage Pintado(QSize tamaño, const QColor& fondo, const std::function<void(QPainter&)>& pintar) {
+    QImage imagen(tamaño, QImage::Format_RGB32);
+    imagen.fill(fondo);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    pintar(p);
+    return imagen;
+}
+
+QImage TiraDeFilas(QSize celda, int filas, const QColor& fondo,
+                   const std::function<void(QPainter&, const QRectF&, int)>& pintarFila) {
+    return Pintado({celda.width(), celda.height() * filas}, fondo, [&](QPainter& p) {
+        for (int fila = 0; fila < filas; ++fila)
+            pintarFila(p, QRectF(0, fila * celda.height(), celda.width(), celda.height()), fila);
+    });
+}
+
 QPolygonF CascoConvexo(std::vector<QPointF> puntos) {
     std::sort(puntos.begin(), puntos.end(),
               [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
