@@ -192,11 +192,16 @@ Escena Personaje(int jugador) {
     };
 }
 
-// A window onto a little scene, its lower part from `suelo` on in `tierra`.
+// A window onto a little scene, its lower part from `suelo` on in `tierra`;
+// what the scene draws next stays inside the window.
 void Ventana(QPainter& p, QSizeF tam, const QColor& cielo, double suelo = 1.0, const QColor& tierra = {}) {
+    const QRectF marco(QPointF(3, 3), tam - QSizeF(6, 6));
     p.setPen(QPen(QColor(120, 80, 40), 4));
     p.setBrush(cielo);
-    p.drawRoundedRect(QRectF(QPointF(3, 3), tam - QSizeF(6, 6)), 16, 16);
+    p.drawRoundedRect(marco, 16, 16);
+    QPainterPath dentro;
+    dentro.addRoundedRect(marco.adjusted(2, 2, -2, -2), 14, 14);
+    p.setClipPath(dentro);
     if (suelo >= 1.0) return;
     p.setPen(Qt::NoPen);
     p.setBrush(tierra);
