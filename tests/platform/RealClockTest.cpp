@@ -6,7 +6,13 @@
 #include "platform/Shell.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Timer.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -47,6 +53,28 @@ TEST(RealClock, HeldTimersWaitOutTheNestedLoop) {
     RunNestedLoop([&] { return ticks > 0 || scheduler.Now() > deadline; });
     EXPECT_GE(ticks, 1);
     scheduler.Destroy(id);
+}
+
+TEST(RealClock, ARealMessageBoxAsksYesOrNoWithItsIconAndTitleAndTimersGoOn) {
+    int ticks = 0;
+    const auto id = Scheduler::Get().Create([&] { ++ticks; });
+    Scheduler::Get().Start(id, 1);
+    std::string seen;
+    // Answers the box once it is up and a few ticks went by inside it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || ticks < 3) return;
+        seen = box->windowTitle().toStdString() + "|" + box->text().toStdString() + "|" +
+               std::to_string(box->icon() == QMessageBox::Question) + std::to_string(box->buttons().size());
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(2);
+    EXPECT_EQ(forms::MsgBox("Do you want to abort this game?", forms::vbYesNo + forms::vbQuestion, "TESK - BROLAN"),
+              forms::vbNo);
+    EXPECT_EQ(seen, "TESK - BROLAN|Do you want to abort this game?|12");
+    EXPECT_GE(ticks, 3);
+    Scheduler::Get().Destroy(id);
 }
 
 TEST(RealClock, TheProgramRunsUntilItsLastFormUnloads) {
