@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
+#include "tests/platform/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,11 @@ namespace fs = std::filesystem;
 
 class Ini : public testing::Test {
 protected:
-    Ini() {
-        carpeta_ = fs::path(testing::TempDir()) /
-                   ("ini-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-        archivo_ = (carpeta_ / "Partida.TSK").string();
-    }
-    ~Ini() override { fs::remove_all(carpeta_); }
+    void Escribir(const std::string& texto) const { carpeta_.Write("Partida.TSK", texto); }
+    std::string Contenido() const { return carpeta_.Read("Partida.TSK"); }
 
-    void Escribir(const std::string& texto) const { std::ofstream(archivo_) << texto; }
-    std::string Contenido() const {
-        std::ostringstream texto;
-        texto << std::ifstream(archivo_).rdbuf();
-        return texto.str();
-    }
-
-    fs::path carpeta_;
-    std::string archivo_;
+    test::TestFolder carpeta_;
+    std::string archivo_ = carpeta_.File("Partida.TSK");
 };
 
 struct Lectura {
@@ -92,12 +80,12 @@ TEST_F(Ini, WritingStoresBooleansAndNumbersAsTextAndAMissingValueDeletes) {
 }
 
 TEST_F(Ini, TheSettingsFileIsTheDefaultFile) {
-    setenv("XDG_CONFIG_HOME", carpeta_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", carpeta_.path().c_str(), 1);
     FijarArchivoIni("TeskGorte.INI", "");
-    EXPECT_EQ(ArchivoIni(), carpeta_.string() + "\\TeskGorte.INI");
+    EXPECT_EQ(ArchivoIni(), carpeta_.path().string() + "\\TeskGorte.INI");
     EscribirIni("TESK - BROLAN", "Idioma", 1.0);
     EXPECT_EQ(LeerIni("TESK - BROLAN", "Idioma", 0.0), ValorIni(1.0));
-    EXPECT_TRUE(fs::exists(carpeta_ / "TeskGorte.INI"));
+    EXPECT_TRUE(fs::exists(carpeta_.path() / "TeskGorte.INI"));
 }
 
 TEST(Modulo_Basico, TheSettingsPathJoinsFolderAndNameAsTheyAre) {

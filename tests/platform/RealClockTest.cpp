@@ -8,6 +8,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Timer.h"
+#include "TestFolder.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -95,9 +96,8 @@ TEST(RealClock, TheProgramRunsUntilItsLastFormUnloads) {
 
 TEST(RealClock, ShellExecuteStartsAProgramNamedTheWindowsWayWithoutWaiting) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(testing::TempDir()) / "shell-test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test::TestFolder temporary;
+    const fs::path& folder = temporary.path();
     const fs::path program = folder / "About";
     std::ofstream(program) << "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n";
     fs::permissions(program, fs::perms::owner_all);
@@ -110,7 +110,6 @@ TEST(RealClock, ShellExecuteStartsAProgramNamedTheWindowsWayWithoutWaiting) {
 
     const std::string missing = folder.string() + "\\Nothing.exe";
     EXPECT_EQ(win::ShellExecute(win::HWND(), "open", missing.c_str(), nullptr, nullptr, win::SW_HIDE), 2);
-    fs::remove_all(folder);
 }
 
 } // namespace
