@@ -1,0 +1,13 @@
+#pragma once
+// The push button "CZRCOMMAND": a three-frame strip (normal, hover,
+// pressed), with a leading disabled frame when asked.
+#include "Controles.h"
+
+namespace tesk::showcase {
+
+inline constexpr UINT kLeerCuadroInhabilitado = 1334;
+inline constexpr UINT kFijarCuadroInhabilitado = 1335;
+
+LRESULT ComandoWndProc(HWND ventana, UINT mensaje, WPARAM wParam, LPARAM lParam);
+
+}  // namespace tesk::showcase
