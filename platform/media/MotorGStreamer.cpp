@@ -17,7 +17,7 @@ uint32_t MsDeTiempo(gint64 tiempo) {
 
 bool EsperarEstado(GstElement* tuberia) {
   // Long enough for a slow first decoder load, short enough not to hang the game.
-  constexpr GstClockTime kPlazo = 10 * GST_SECOND;
+  constexpr GstClockTime kPlazo = 30 * GST_SECOND;
   return gst_element_get_state(tuberia, nullptr, nullptr, kPlazo) == GST_STATE_CHANGE_SUCCESS;
 }
 

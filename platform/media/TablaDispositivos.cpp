@@ -25,9 +25,11 @@ const std::map<std::string, std::string>& TiposPorExtension() {
 
 }  // namespace
 
+// Never destroyed: objects of the program close their devices from their
+// own destructors at exit, whatever the order statics go in.
 TablaDispositivos& TablaDispositivos::DelProceso() {
-  static TablaDispositivos tabla;
-  return tabla;
+  static TablaDispositivos* const tabla = new TablaDispositivos();
+  return *tabla;
 }
 
 TablaDispositivos::TablaDispositivos() {

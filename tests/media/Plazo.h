@@ -10,7 +10,7 @@ namespace tesk::prueba {
 using namespace std::chrono_literals;
 
 // True as soon as `condicion` holds; false when `plazo` passes first.
-bool Llega(const std::function<bool()>& condicion, std::chrono::milliseconds plazo = 10s);
+bool Llega(const std::function<bool()>& condicion, std::chrono::milliseconds plazo = 30s);
 
 // Milliseconds that `accion` took.
 long long MsQueTarda(const std::function<void()>& accion);

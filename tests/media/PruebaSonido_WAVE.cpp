@@ -18,7 +18,8 @@ class Recursos {
  public:
   Recursos() {
     imagenes_[2] = CrearWave({44100, 16, 1}, 200);
-    for (int id : {3, 4, 5}) imagenes_[id] = CrearWave({11025, 8, 1}, 150);
+    for (int id : {3, 4}) imagenes_[id] = CrearWave({11025, 8, 1}, 150);
+    imagenes_[5] = std::vector<uint8_t>(64, 0x55);  // not a WAVE file: never plays
     imagenes_[6] = CrearWave({32075, 8, 1}, 900);
     for (int id = 200; id <= 205; ++id) imagenes_[id] = CrearWave({44100, 16, 1}, 150);
     imagenes_[104] = CrearWave({11025, 8, 1}, 100);
@@ -132,16 +133,20 @@ TEST_F(SonidoWave, SilenciarCallaLoQueSuenaYNoDejaSonarNada) {
 
 // The throw of a person plays, and waits for, the sound loaded last. A load
 // made while muted must count, or after unmuting the old sound would play.
+// Fixed sound 3 is an image that cannot play, so what plays tells them apart.
 TEST_F(SonidoWave, UnaCargaEnSilencioEsLoQueSuenaAlVolverElSonido) {
-  CargarSonido(4);  // 900 ms, loaded before muting
+  CargarSonido(3);
   FijarSilencio(true);
-  CargarSonido(1);  // 150 ms, asked for while muted
+  CargarSonido(1);
   FijarSilencio(false);
-  int32_t resultado = 0;
-  const long long ms = MsQueTarda([&] { resultado = ReproducirSonido(true); });
-  EXPECT_NE(resultado, 0);
-  EXPECT_LT(ms, 700);
-  EXPECT_EQ(recursos_.leidos_, (std::vector<int>{6, 3}));
+  EXPECT_NE(ReproducirSonido(true), 0);
+
+  CargarSonido(1);
+  FijarSilencio(true);
+  CargarSonido(3);
+  FijarSilencio(false);
+  EXPECT_EQ(ReproducirSonido(true), 0);
+  EXPECT_EQ(recursos_.leidos_, (std::vector<int>{5, 3, 5}));
 }
 
 TEST_F(SonidoWave, SinSilencioUnaCargaAntesDeSilenciarSigueEnLaCache) {

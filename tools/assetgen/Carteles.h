@@ -1,0 +1,17 @@
+#pragma once
+
+// The pictures of the prompts and the middle of the board: the questions and
+// answers in the speech bubbles (bitmaps 510-513), the clip frame (18), the
+// game-over picture (32), the token icons of the how-many prompt and the
+// main window's icon.
+
+#include "Salida.h"
+
+namespace tesk::contenido {
+
+void GenerarCarteles(Salida& salida);
+
+// A 32 x 32 window icon: the four team colours around a die.
+QImage IconoVentana(int valor);
+
+} // namespace tesk::contenido
