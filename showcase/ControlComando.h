@@ -5,9 +5,6 @@
 
 namespace tesk::showcase {
 
-inline constexpr UINT kLeerCuadroInhabilitado = 1334;
-inline constexpr UINT kFijarCuadroInhabilitado = 1335;
-
 LRESULT ComandoWndProc(HWND ventana, UINT mensaje, WPARAM wParam, LPARAM lParam);
 
 }  // namespace tesk::showcase

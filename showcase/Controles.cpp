@@ -1,6 +1,11 @@
 #include "Controles.h"
 
+#include "ControlAnim.h"
+#include "ControlCheck.h"
 #include "ControlComando.h"
+#include "ControlScroll.h"
+#include "ControlSlide.h"
+#include "ControlTexto.h"
 #include "platform/winapi/RawWindows.h"
 
 namespace tesk::showcase {
@@ -14,6 +19,11 @@ bool RegistrarControles()
     };
     const Clase clases[] = {
         {"CZRCOMMAND", ComandoWndProc, 0},
+        {"CZRCHECK", CheckWndProc, 0},
+        {"CZRSLIDE", SlideWndProc, 0},
+        {"CZRSROLL", ScrollWndProc, winapi::CS_OWNDC},
+        {"CZRANIM", AnimWndProc, winapi::CS_OWNDC},
+        {"CZRTXT", TextoWndProc, 0},
     };
     for (const Clase& c : clases) {
         winapi::WNDCLASS wc;
@@ -29,6 +39,11 @@ void Notificar(HWND control, int codigo)
 {
     winapi::SendMessage(winapi::GetParent(control), kNotificacion, static_cast<WPARAM>(codigo),
                         winapi::HandleToLParam(control));
+}
+
+void NotificarEnOrden(HWND control, const std::vector<int>& codigos)
+{
+    for (const int codigo : codigos) Notificar(control, codigo);
 }
 
 bool PunteroSobre(HWND control)

@@ -2,6 +2,7 @@
 // What the six control window classes share: their registration, the
 // control messages and notifications, and the pointer rules.
 #include <cstdint>
+#include <vector>
 
 #include "DibEmpaquetado.h"
 #include "platform/winapi/RawTypes.h"
@@ -44,6 +45,9 @@ bool RegistrarControles();
 
 // Sends notification `codigo` to the control's parent.
 void Notificar(HWND control, int codigo);
+// Sends the notifications in order. Any of them may destroy the control;
+// the ones after it then reach nobody.
+void NotificarEnOrden(HWND control, const std::vector<int>& codigos);
 // Whether the window under the pointer is the control.
 bool PunteroSobre(HWND control);
 // Whether the window at a client point of the control is the control.
@@ -58,17 +62,4 @@ const DibEmpaquetado* TiraDeMensaje(LPARAM valor);
 // another window takes the capture ends as a release.
 void CapturaCambiada(HWND control, bool enCurso, LPARAM nuevaCaptura);
 
-// A control's state block, kept in the window's user data from WM_CREATE
-// to WM_DESTROY.
-template <class Estado>
-Estado* EstadoDe(HWND control);
-
-template <class Estado>
-void CrearEstado(HWND control);
-
-template <class Estado>
-void DestruirEstado(HWND control);
-
 }  // namespace tesk::showcase
-
-#include "ControlesEstado.h"

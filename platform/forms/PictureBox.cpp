@@ -73,7 +73,7 @@ void PictureBox::ReleaseDrawingContext() {
 void PictureBox::SizeImage() {
     auto* bitmap = GdiTable::Get().Bitmap(image_, "PictureBox");
     if (!bitmap) return;
-    const QSize size(std::max({1, width_, picture_.Width()}), std::max({1, height_, picture_.Height()}));
+    const QSize size(std::max({1, Width(), picture_.Width()}), std::max({1, Height(), picture_.Height()}));
     if (bitmap->image.size() == size) return;
     QImage grown(size, platform::detail::kPixelFormat);
     grown.fill(QtColor(backColor_));
@@ -84,7 +84,7 @@ void PictureBox::SizeImage() {
 void PictureBox::StartImageAfresh() {
     auto* bitmap = GdiTable::Get().Bitmap(image_, "PictureBox");
     if (!bitmap) return;
-    QImage fresh(std::max({1, width_, picture_.Width()}), std::max({1, height_, picture_.Height()}),
+    QImage fresh(std::max({1, Width(), picture_.Width()}), std::max({1, Height(), picture_.Height()}),
                  platform::detail::kPixelFormat);
     fresh.fill(QtColor(backColor_));
     if (!picture_.Empty()) QPainter(&fresh).drawImage(0, 0, picture_.data()->image);
@@ -124,15 +124,24 @@ void PictureBox::Place() {
     if (image_) SizeImage();
 }
 
-void PictureBox::Left(int value) { Move(value, top_); }
-void PictureBox::Top(int value) { Move(left_, value); }
+int PictureBox::Left() const { return Native() ? Native()->X() : left_; }
+int PictureBox::Top() const { return Native() ? Native()->Y() : top_; }
+int PictureBox::Width() const { return Native() ? Native()->Width() : width_; }
+int PictureBox::Height() const { return Native() ? Native()->Height() : height_; }
+
+void PictureBox::Left(int value) { Move(value, Top()); }
+void PictureBox::Top(int value) { Move(Left(), value); }
 
 void PictureBox::Width(int value) {
+    left_ = Left();
+    top_ = Top();
     width_ = value;
     Place();
 }
 
 void PictureBox::Height(int value) {
+    left_ = Left();
+    top_ = Top();
     height_ = value;
     Place();
 }

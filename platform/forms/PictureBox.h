@@ -26,13 +26,14 @@ public:
 
     Form& OwnerForm() override { return ParentForm(); }
 
-    int Left() const { return left_; }
+    // Where the window is (it may have been placed by SetWindowPos).
+    int Left() const;
     void Left(int value);
-    int Top() const { return top_; }
+    int Top() const;
     void Top(int value);
-    int Width() const { return width_; }
+    int Width() const;
     void Width(int value);
-    int Height() const { return height_; }
+    int Height() const;
     void Height(int value);
     void Move(int left, int top);
 

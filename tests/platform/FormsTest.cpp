@@ -1,3 +1,4 @@
+#include "platform/forms/App.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/ControlArray.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/Timer.h"
 
 #include "platform/EventLoop.h"
+#include "platform/Paths.h"
 #include "platform/Gdi.h"
 #include "platform/Scheduler.h"
 #include "platform/Window.h"
@@ -463,6 +465,35 @@ TEST_F(Forms, TheFormsMenuItemsGoWithTheFormAndAnExitItemMayUnloadIt) {
     platform::ProcessPendingEvents();
     EXPECT_FALSE(form.Loaded());
     exit.Caption("still an object");
+}
+
+TEST_F(Forms, WithoutAPersistentImageARepaintShowsBackColourAndPictureThenRaisesPaint) {
+    Form form(40, 40);
+    PictureBox face(form, 0, 0, 20, 20);
+    face.BackColor(kBlue);
+    face.Picture(LoadResPicture(5));
+    int paints = 0;
+    face.Paint.Connect([&] {
+        ++paints;
+        win::BitBlt(face.hDC(), 10, 10, 1, 1, win::HDC(), 0, 0, win::BLACKNESS);
+    });
+    form.Show();
+    platform::ProcessPendingEvents();
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(PixelOf(face.hWnd(), 2, 1), RGB(10, 20, 30));
+    EXPECT_EQ(PixelOf(face.hWnd(), 15, 15), kBlue);
+    EXPECT_EQ(PixelOf(face.hWnd(), 10, 10), 0u) << "drawn by the Paint handler through hDC";
+}
+
+TEST_F(Forms, AMaximizedFormOpensMaximizedAndTheApplicationKnowsItsFolderAndTitle) {
+    Form form(100, 100);
+    form.WindowState(WindowState::Maximized);
+    form.Show();
+    platform::ProcessPendingEvents();
+    EXPECT_TRUE(form.Native()->impl().frame->isMaximized());
+    EXPECT_EQ(App::Path(), platform::ProgramFolder());
+    EXPECT_EQ(App::Title(), "platform_tests");
+    EXPECT_EQ(Screen::Width(), win::GetSystemMetrics(win::SM_CXSCREEN));
 }
 
 using FormsDeath = Forms;

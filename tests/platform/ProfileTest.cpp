@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include "platform/Paths.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,9 @@ namespace fs = std::filesystem;
 
 class Profile : public testing::Test {
 protected:
-    Profile() {
-        folder_ = fs::path(testing::TempDir()) /
-                  ("profile-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~Profile() override { fs::remove_all(folder_); }
-
-    std::string File(const char* name = "Test.INI") const { return (folder_ / name).string(); }
-
-    void Write(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
-
-    std::string Contents() const {
-        std::ostringstream text;
-        text << std::ifstream(File(), std::ios::binary).rdbuf();
-        return text.str();
-    }
+    std::string File(const char* name = "Test.INI") const { return folder_.File(name); }
+    void Write(const std::string& text) const { folder_.Write("Test.INI", text); }
+    std::string Contents() const { return folder_.Read("Test.INI"); }
 
     std::pair<DWORD, std::string> Read(const char* section, const char* key, const char* fallback,
                                        DWORD size = 50) const {
@@ -41,7 +28,7 @@ protected:
         return {n, buffer};
     }
 
-    fs::path folder_;
+    test::TestFolder folder_;
 };
 
 TEST_F(Profile, AMissingFileGivesTheFallbackLessItsTrailingBlanks) {
@@ -102,10 +89,10 @@ TEST_F(Profile, AFileThatCannotBeWrittenIsLeftAsItWas) {
 }
 
 TEST_F(Profile, AFileNameWithoutAFolderLiesInTheConfigurationFolder) {
-    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
     EXPECT_EQ(WritePrivateProfileString("S", "k", "v", "Bare.INI"), TRUE);
-    EXPECT_TRUE(fs::exists(folder_ / "Bare.INI"));
-    const std::string windowsStyle = folder_.string() + "\\Bare.INI";
+    EXPECT_TRUE(fs::exists(folder_.path() / "Bare.INI"));
+    const std::string windowsStyle = folder_.path().string() + "\\Bare.INI";
     char buffer[8];
     GetPrivateProfileString("S", "k", "", buffer, sizeof buffer, windowsStyle.c_str());
     EXPECT_STREQ(buffer, "v");

@@ -6,7 +6,14 @@
 #include "platform/Shell.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Timer.h"
+#include "TestFolder.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +56,28 @@ TEST(RealClock, HeldTimersWaitOutTheNestedLoop) {
     scheduler.Destroy(id);
 }
 
+TEST(RealClock, ARealMessageBoxAsksYesOrNoWithItsIconAndTitleAndTimersGoOn) {
+    int ticks = 0;
+    const auto id = Scheduler::Get().Create([&] { ++ticks; });
+    Scheduler::Get().Start(id, 1);
+    std::string seen;
+    // Answers the box once it is up and a few ticks went by inside it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || ticks < 3) return;
+        seen = box->windowTitle().toStdString() + "|" + box->text().toStdString() + "|" +
+               std::to_string(box->icon() == QMessageBox::Question) + std::to_string(box->buttons().size());
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(2);
+    EXPECT_EQ(forms::MsgBox("Do you want to abort this game?", forms::vbYesNo + forms::vbQuestion, "TESK - BROLAN"),
+              forms::vbNo);
+    EXPECT_EQ(seen, "TESK - BROLAN|Do you want to abort this game?|12");
+    EXPECT_GE(ticks, 3);
+    Scheduler::Get().Destroy(id);
+}
+
 TEST(RealClock, TheProgramRunsUntilItsLastFormUnloads) {
     int argc = 1;
     char name[] = "program";
@@ -67,9 +96,8 @@ TEST(RealClock, TheProgramRunsUntilItsLastFormUnloads) {
 
 TEST(RealClock, ShellExecuteStartsAProgramNamedTheWindowsWayWithoutWaiting) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(testing::TempDir()) / "shell-test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test::TestFolder temporary;
+    const fs::path& folder = temporary.path();
     const fs::path program = folder / "About";
     std::ofstream(program) << "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n";
     fs::permissions(program, fs::perms::owner_all);
@@ -82,7 +110,6 @@ TEST(RealClock, ShellExecuteStartsAProgramNamedTheWindowsWayWithoutWaiting) {
 
     const std::string missing = folder.string() + "\\Nothing.exe";
     EXPECT_EQ(win::ShellExecute(win::HWND(), "open", missing.c_str(), nullptr, nullptr, win::SW_HIDE), 2);
-    fs::remove_all(folder);
 }
 
 } // namespace

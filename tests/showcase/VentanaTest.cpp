@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PadrePrueba.h"
 #include "platform/Scheduler.h"
 #include "platform/winapi/RawWindows.h"
 #include "showcase/ArchivoRf.h"
@@ -89,7 +90,7 @@ protected:
     static void SetUpTestSuite()
     {
         platform::Scheduler::Get().UseVirtualClock();
-        static const bool registrado = RegistrarControles() && RegistrarVentanaPrincipal(0);
+        static const bool registrado = RegistrarControlesUnaVez() && RegistrarVentanaPrincipal(0);
         ASSERT_TRUE(registrado);
     }
 

@@ -1,10 +1,6 @@
 #include "Animal.h"
 
-#include "Cerdo.h"
-#include "Flamenco.h"
-#include "Lagarto.h"
 #include "Paleta.h"
-#include "Tigre.h"
 #include "Trazos.h"
 
 #include <cmath>
@@ -15,6 +11,12 @@ namespace tesk::contenido {
 QPointF Animal::Extremo(QPointF raiz, double largo, double angulo) {
     const double radianes = angulo * std::numbers::pi / 180.0;
     return raiz + QPointF(largo * std::sin(radianes), largo * std::cos(radianes));
+}
+
+double Animal::AnguloBrazo(const Pose& pose, bool cercano) {
+    const double lado = cercano ? 1.0 : -1.0;
+    if (pose.Muro) return lado * 95;
+    return lado * (-35 * pose.Zancada * (1 - pose.Brazos) + 145 * pose.Brazos);
 }
 
 void Animal::Dibujar(QPainter& p, int orientacion, Pose pose) const {
@@ -33,13 +35,25 @@ void Animal::Dibujar(QPainter& p, int orientacion, Pose pose) const {
     p.restore();
 }
 
+// From behind, the tail is nearest the viewer; from the front, farthest.
+void Animal::Figura(QPainter& p, const Pose& pose) const {
+    if (!pose.Espalda) Cola(p, pose);
+    Pierna(p, pose, false);
+    Brazo(p, pose, false);
+    Cuerpo(p, pose);
+    Pierna(p, pose, true);
+    Brazo(p, pose, true);
+    Cabeza(p, pose);
+    if (pose.Espalda) Cola(p, pose);
+}
+
 void Animal::Base(QPainter& p) const {
-    Elipse(p, {0, 0.5}, RadioBase(), RadioBase() * 0.36, ColorEquipo(jugador_), 1.1);
+    Elipse(p, {0, 0.5}, radioBase_, radioBase_ * 0.36, ColorEquipo(jugador_), 1.1);
 }
 
 void Animal::Muro(QPainter& p) const {
     // Three courses of bricks in front of the legs.
-    const double ancho = RadioBase() * 2.3;
+    const double ancho = radioBase_ * 2.3;
     const double alto = 4.0;
     const QColor ladrillo(196, 84, 52);
     p.setPen(LapizContorno(0.9));
@@ -56,7 +70,7 @@ void Animal::Muro(QPainter& p) const {
 }
 
 void Animal::Estrellas(QPainter& p, const Pose& pose) const {
-    const QPointF centro(0, -Altura() + 2);
+    const QPointF centro(0, -altura_ + 2);
     for (int i = 0; i < 3; ++i) {
         const double angulo = 2 * std::numbers::pi * (i / 3.0 + pose.GiroEstrellas);
         const QPointF lugar = centro + QPointF(11 * std::cos(angulo), 3.5 * std::sin(angulo));
@@ -66,10 +80,10 @@ void Animal::Estrellas(QPainter& p, const Pose& pose) const {
 
 std::unique_ptr<Animal> CrearAnimal(int jugador) {
     switch (jugador) {
-    case 1: return std::make_unique<Tigre>();
-    case 2: return std::make_unique<Cerdo>();
-    case 3: return std::make_unique<Flamenco>();
-    default: return std::make_unique<Lagarto>();
+    case 1: return CrearTigre();
+    case 2: return CrearCerdo();
+    case 3: return CrearFlamenco();
+    default: return CrearLagarto();
     }
 }
 

@@ -23,7 +23,8 @@ void PintarBoton(QPainter& p, const QRectF& caja, const QString& texto, EstadoBo
     brillo.setColorAt(0, base.lighter(140));
     brillo.setColorAt(0.5, base);
     brillo.setColorAt(1, base.darker(115));
-    p.setPen(LapizContorno(1.4));
+    // Under the pointer the button glows with a golden rim.
+    p.setPen(estado == EstadoBoton::Encima ? QPen(QColor(255, 200, 30), 2.4) : LapizContorno(1.4));
     p.setBrush(brillo);
     p.drawRoundedRect(cara, radio, radio);
     p.setFont(FuenteComic(tamañoTexto, true));
@@ -39,14 +40,9 @@ void PintarBoton(QPainter& p, const QRectF& caja, const QString& texto, EstadoBo
 
 QImage TiraBoton(QSize cuadro, const std::vector<EstadoBoton>& estados, const QString& texto, const QColor& color,
                  const QColor& fondo, double tamañoTexto) {
-    QImage tira(cuadro.width(), cuadro.height() * int(estados.size()), QImage::Format_RGB32);
-    tira.fill(fondo);
-    QPainter p(&tira);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t i = 0; i < estados.size(); ++i)
-        PintarBoton(p, QRectF(0, double(i) * cuadro.height(), cuadro.width(), cuadro.height()), texto, estados[i],
-                    color, tamañoTexto);
-    return tira;
+    return TiraDeFilas(cuadro, int(estados.size()), fondo, [&](QPainter& p, const QRectF& caja, int fila) {
+        PintarBoton(p, caja, texto, estados[std::size_t(fila)], color, tamañoTexto);
+    });
 }
 
 } // namespace tesk::contenido

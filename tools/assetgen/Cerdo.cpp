@@ -1,5 +1,4 @@
-#include "Cerdo.h"
-
+#include "Animal.h"
 #include "Paleta.h"
 #include "Trazos.h"
 
@@ -13,8 +12,9 @@ namespace {
 const QColor kRosa(255, 182, 193);
 const QColor kHocico(238, 128, 150);
 const QColor kPeto(55, 95, 225);
+const QColor kPezuña(120, 70, 80);
 
-void Cola(QPainter& p, QPointF raiz) {
+void PintarCola(QPainter& p, QPointF raiz) {
     QPainterPath rizo;
     rizo.moveTo(raiz);
     rizo.cubicTo(raiz + QPointF(-4, 1), raiz + QPointF(-5, -4), raiz + QPointF(-2.5, -3.5));
@@ -26,7 +26,7 @@ void Cola(QPainter& p, QPointF raiz) {
     p.drawPath(rizo);
 }
 
-void Cuerpo(QPainter& p, QPointF c, bool espalda) {
+void PintarCuerpo(QPainter& p, QPointF c, bool espalda) {
     Elipse(p, c, 9.5, 7.5, kRosa);
     p.save();
     QPainterPath vientre;
@@ -50,7 +50,7 @@ void Cuerpo(QPainter& p, QPointF c, bool espalda) {
     p.drawEllipse(c, 9.5, 7.5);
 }
 
-void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
+void PintarCabeza(QPainter& p, QPointF c, const Pose& pose) {
     const double lado = pose.Espalda ? -1.0 : 1.0;
     for (const double x : {-3.5, 3.0}) {
         QPolygonF oreja;
@@ -64,44 +64,48 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
     Elipse(p, c + QPointF(6.8, 1.2), 3.0, 2.6, kHocico, 1.0);
     Elipse(p, c + QPointF(6.1, 1.2), 0.55, 0.8, kTinta, 0);
     Elipse(p, c + QPointF(7.6, 1.2), 0.55, 0.8, kTinta, 0);
-    Ojos(p, c + QPointF(3.6, -2.5), c + QPointF(-0.4, -2.5), 1.7, pose.Cara);
+    Ojos(p, c + QPointF(3.6, -2.7), c + QPointF(-0.6, -2.7), 2.0, pose.Cara);
     Elipse(p, c + QPointF(1, 2.5), 1.6, 1.0, QColor(255, 140, 160), 0);
     Boca(p, c + QPointF(4.5, 4.6), 3.2, pose.Cara);
 }
 
+double Bajada(const Pose& pose) { return pose.Sentado ? 3.0 : 0.0; }
+QPointF Barriga(const Pose& pose) { return {0, -11.5 + Bajada(pose)}; }
+
+// The pig of team 2: pink, in blue dungarees, with a curly tail.
+class Cerdo final : public Animal {
+public:
+    Cerdo() : Animal(2, 30.0, 8.5) {}
+
+protected:
+    void Cola(QPainter& p, const Pose& pose) const override {
+        PintarCola(p, Barriga(pose) + (pose.Espalda ? QPointF(0, 1) : QPointF(-9, -1)));
+    }
+
+    void Pierna(QPainter& p, const Pose& pose, bool cercana) const override {
+        if (pose.Sentado) {
+            Miembro(p, cercana ? QPointF(2, -2.5) : QPointF(-3, -3), cercana ? QPointF(6, -1.5) : QPointF(1, -1.5), 4.0, kPeto);
+            if (cercana) Elipse(p, {7, -1.5}, 1.6, 2.0, kPezuña, 0.8);
+            return;
+        }
+        const double x = cercana ? 3.0 : -3.0;
+        const double pie = x + (cercana ? 3.5 : -3.5) * pose.Zancada;
+        Miembro(p, {x, -5}, {pie, -1}, 4.0, kPeto);
+        Elipse(p, {pie, -0.8}, 2.2, 1.2, kPezuña, 0.8);
+    }
+
+    void Brazo(QPainter& p, const Pose& pose, bool cercano) const override {
+        const QPointF hombro = Barriga(pose) + QPointF(cercano ? 3.5 : -3, -4);
+        Miembro(p, hombro, Extremo(hombro, 5.5, AnguloBrazo(pose, cercano)), 3.0, kRosa);
+    }
+
+    void Cuerpo(QPainter& p, const Pose& pose) const override { PintarCuerpo(p, Barriga(pose), pose.Espalda); }
+
+    void Cabeza(QPainter& p, const Pose& pose) const override { PintarCabeza(p, {2.5 + pose.Sacudir, -20.5 + Bajada(pose)}, pose); }
+};
+
 } // namespace
 
-double Cerdo::Altura() const { return 30.0; }
-double Cerdo::RadioBase() const { return 8.5; }
-
-void Cerdo::Figura(QPainter& p, const Pose& pose) const {
-    const double z = pose.Zancada;
-    const double bajada = pose.Sentado ? 3.0 : 0.0;
-    const QPointF cuerpo(0, -11.5 + bajada);
-    const QPointF cabeza(2.5 + pose.Sacudir, -20.5 + bajada);
-    const double brazoCerca = pose.Muro ? 95 : -35 * z * (1 - pose.Brazos) + 145 * pose.Brazos;
-    const double brazoLejos = pose.Muro ? -95 : 35 * z * (1 - pose.Brazos) - 145 * pose.Brazos;
-    const QColor pezuña(120, 70, 80);
-
-    if (!pose.Espalda) Cola(p, cuerpo + QPointF(-9, -1));
-    if (pose.Sentado) {
-        Miembro(p, {-3, -3}, {1, -1.5}, 4.0, kPeto);
-    } else {
-        Miembro(p, {-3, -5}, {-3 - 3.5 * z, -1}, 4.0, kPeto);
-        Elipse(p, {-3 - 3.5 * z, -0.8}, 2.2, 1.2, pezuña, 0.8);
-    }
-    Miembro(p, cuerpo + QPointF(-3, -4), Extremo(cuerpo + QPointF(-3, -4), 5.5, brazoLejos), 3.0, kRosa);
-    Cuerpo(p, cuerpo, pose.Espalda);
-    if (pose.Sentado) {
-        Miembro(p, {2, -2.5}, {6, -1.5}, 4.0, kPeto);
-        Elipse(p, {7, -1.5}, 1.6, 2.0, pezuña, 0.8);
-    } else {
-        Miembro(p, {3, -5}, {3 + 3.5 * z, -1}, 4.0, kPeto);
-        Elipse(p, {3 + 3.5 * z, -0.8}, 2.2, 1.2, pezuña, 0.8);
-    }
-    Miembro(p, cuerpo + QPointF(3.5, -4), Extremo(cuerpo + QPointF(3.5, -4), 5.5, brazoCerca), 3.0, kRosa);
-    Cabeza(p, cabeza, pose);
-    if (pose.Espalda) Cola(p, cuerpo + QPointF(0, 1));
-}
+std::unique_ptr<Animal> CrearCerdo() { return std::make_unique<Cerdo>(); }
 
 } // namespace tesk::contenido

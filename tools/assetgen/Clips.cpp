@@ -192,10 +192,20 @@ Escena Personaje(int jugador) {
     };
 }
 
-void Ventana(QPainter& p, QSizeF tam, const QColor& cielo) {
+// A window onto a little scene, its lower part from `suelo` on in `tierra`;
+// what the scene draws next stays inside the window.
+void Ventana(QPainter& p, QSizeF tam, const QColor& cielo, double suelo = 1.0, const QColor& tierra = {}) {
+    const QRectF marco(QPointF(3, 3), tam - QSizeF(6, 6));
     p.setPen(QPen(QColor(120, 80, 40), 4));
     p.setBrush(cielo);
-    p.drawRoundedRect(QRectF(QPointF(3, 3), tam - QSizeF(6, 6)), 16, 16);
+    p.drawRoundedRect(marco, 16, 16);
+    QPainterPath dentro;
+    dentro.addRoundedRect(marco.adjusted(2, 2, -2, -2), 14, 14);
+    p.setClipPath(dentro);
+    if (suelo >= 1.0) return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(tierra);
+    p.drawRoundedRect(QRectF(5, tam.height() * suelo, tam.width() - 10, tam.height() * (0.98 - suelo)), 12, 12);
 }
 
 void Mariposa(QPainter& p, QPointF c, double aleteo, const QColor& color) {
@@ -212,10 +222,7 @@ void Mariposa(QPainter& p, QPointF c, double aleteo, const QColor& color) {
 
 Escena Mariposas() {
     return [](QPainter& p, QSizeF tam, double t) {
-        Ventana(p, tam, QColor(170, 220, 255));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(110, 190, 80));
-        p.drawRoundedRect(QRectF(5, tam.height() * 0.68, tam.width() - 10, tam.height() * 0.3), 12, 12);
+        Ventana(p, tam, QColor(170, 220, 255), 0.68, QColor(110, 190, 80));
         for (int i = 0; i < 5; ++i) {
             const QPointF flor(18 + i * 23, tam.height() * 0.74 + (i % 2) * 8);
             p.setPen(QPen(QColor(40, 130, 40), 2));
@@ -285,10 +292,7 @@ Escena Sol() {
 
 Escena Estanque() {
     return [](QPainter& p, QSizeF tam, double t) {
-        Ventana(p, tam, QColor(190, 230, 255));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 130, 210));
-        p.drawRoundedRect(QRectF(5, tam.height() * 0.55, tam.width() - 10, tam.height() * 0.42), 12, 12);
+        Ventana(p, tam, QColor(190, 230, 255), 0.55, QColor(60, 130, 210));
         const double arco = std::fmod(t * 2, 1.0);
         const QPointF pez(24 + arco * 80, tam.height() * 0.58 - 40 * std::sin(arco * kPi));
         p.save();

@@ -2,6 +2,7 @@
 
 #include "Paleta.h"
 #include "TiraMascara.h"
+#include "Trazos.h"
 
 #include "game/rules/TablasTablero.h"
 
@@ -48,30 +49,24 @@ QImage DadoGrande() {
 
 // Drawn onto the board by AND: the white leaves the board as it is.
 QImage CarasEsquina() {
-    QImage caras(kTamCaraEsquina * 6, kTamCaraEsquina, QImage::Format_RGB32);
-    caras.fill(Qt::white);
-    QPainter p(&caras);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int valor = 1; valor <= 6; ++valor)
-        PintarCara(p, QRectF((valor - 1) * kTamCaraEsquina + 1, 1, kTamCaraEsquina - 2, kTamCaraEsquina - 2), valor,
-                   Qt::white, Qt::black);
-    return caras;
+    return Pintado({kTamCaraEsquina * 6, kTamCaraEsquina}, Qt::white, [](QPainter& p) {
+        for (int valor = 1; valor <= 6; ++valor)
+            PintarCara(p, QRectF((valor - 1) * kTamCaraEsquina + 1, 1, kTamCaraEsquina - 2, kTamCaraEsquina - 2), valor,
+                       Qt::white, Qt::black);
+    });
 }
 
 QImage DadoPequeño() {
     constexpr int kColumnas = 12;
-    QImage tira(kTamDadoPequeño * kColumnas, kTamDadoPequeño * 2, QImage::Format_RGB32);
-    tira.fill(kPapel);
-    QPainter p(&tira);
-    p.setRenderHint(QPainter::Antialiasing);
-    EstiloDado estilo;
-    estilo.Elevacion = 38;
-    for (int cuadro = 0; cuadro < kCuadrosDado; ++cuadro) {
-        const QPointF centro((cuadro % kColumnas + 0.5) * kTamDadoPequeño, (cuadro / kColumnas + 0.5) * kTamDadoPequeño);
-        const Giro giro = Giro::Eje(0, 0, 1, 15.0 * cuadro) * Giro::Eje(1, 0, 0, 20) * Giro::Eje(0, 1, 0, 15);
-        PintarDado(p, centro, kLadoDadoPequeño, giro, estilo);
-    }
-    return tira;
+    return Pintado({kTamDadoPequeño * kColumnas, kTamDadoPequeño * 2}, kPapel, [](QPainter& p) {
+        EstiloDado estilo;
+        estilo.Elevacion = 38;
+        for (int cuadro = 0; cuadro < kCuadrosDado; ++cuadro) {
+            const QPointF centro((cuadro % kColumnas + 0.5) * kTamDadoPequeño, (cuadro / kColumnas + 0.5) * kTamDadoPequeño);
+            const Giro giro = Giro::Eje(0, 0, 1, 15.0 * cuadro) * Giro::Eje(1, 0, 0, 20) * Giro::Eje(0, 1, 0, 15);
+            PintarDado(p, centro, kLadoDadoPequeño, giro, estilo);
+        }
+    });
 }
 
 } // namespace

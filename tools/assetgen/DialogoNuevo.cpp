@@ -59,14 +59,9 @@ void Retrato(QPainter& p, const QRectF& caja, int jugador, bool marcado, bool en
 
 // Rows: unchecked, unchecked under the pointer, checked, checked under it.
 QImage TiraEquipo(int jugador) {
-    const QSize tam = kEquipos[jugador].Tamaño;
-    QImage tira(tam.width(), tam.height() * 4, QImage::Format_RGB32);
-    tira.fill(Qt::white);
-    QPainter p(&tira);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int fila = 0; fila < 4; ++fila)
-        Retrato(p, QRectF(0, fila * tam.height(), tam.width(), tam.height()), jugador, fila >= 2, fila % 2 == 1);
-    return tira;
+    return TiraDeFilas(kEquipos[jugador].Tamaño, 4, kCartulina, [&](QPainter& p, const QRectF& caja, int fila) {
+        Retrato(p, caja, jugador, fila >= 2, fila % 2 == 1);
+    });
 }
 
 void Computadora(QPainter& p, const QRectF& caja, const QColor& pantalla, bool apagada, bool encima) {
@@ -98,47 +93,38 @@ void Computadora(QPainter& p, const QRectF& caja, const QColor& pantalla, bool a
 // Rows: disabled (red screen), not chosen, not chosen under the pointer,
 // chosen (yellow screen), chosen under the pointer.
 QImage TiraComputadora(int jugador) {
-    const QSize tam = kComputadoras[jugador].Tamaño;
-    QImage tira(tam.width(), tam.height() * 5, QImage::Format_RGB32);
-    tira.fill(Qt::white);
-    QPainter p(&tira);
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor apagada(220, 50, 50), libre(120, 190, 230), elegida(255, 226, 60);
     const struct {
         QColor Pantalla;
         bool Apagada, Encima;
     } filas[5] = {{apagada, true, false}, {libre, false, false}, {libre, false, true}, {elegida, false, false}, {elegida, false, true}};
-    for (int fila = 0; fila < 5; ++fila)
-        Computadora(p, QRectF(0, fila * tam.height(), tam.width(), tam.height()), filas[fila].Pantalla,
-                    filas[fila].Apagada, filas[fila].Encima);
-    return tira;
+    return TiraDeFilas(kComputadoras[jugador].Tamaño, 5, kCartulina, [&](QPainter& p, const QRectF& caja, int fila) {
+        Computadora(p, caja, filas[fila].Pantalla, filas[fila].Apagada, filas[fila].Encima);
+    });
 }
 
 // The dialog's card: a dotted paper with a frame for every face.
 QImage Fondo() {
-    QImage fondo(450, 300, QImage::Format_RGB32);
-    fondo.fill(kCartulina);
-    QPainter p(&fondo);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    for (int y = 6; y < 300; y += 12)
-        for (int x = (y / 12) % 2 * 6 + 6; x < 450; x += 12) {
-            p.setBrush(QColor(236, 222, 186));
-            p.drawEllipse(QPointF(x, y), 1.6, 1.6);
+    return Pintado({450, 300}, kCartulina, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        for (int y = 6; y < 300; y += 12)
+            for (int x = (y / 12) % 2 * 6 + 6; x < 450; x += 12) {
+                p.setBrush(QColor(236, 222, 186));
+                p.drawEllipse(QPointF(x, y), 1.6, 1.6);
+            }
+        p.setPen(QPen(QColor(170, 120, 60), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(4, 4, 442, 292), 16, 16);
+        for (int jugador = 1; jugador <= kJugadores; ++jugador) {
+            for (const Casilla& casilla : {kEquipos[jugador], kComputadoras[jugador]}) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0, 0, 0, 40));
+                p.drawRoundedRect(QRectF(casilla.Lugar + QPoint(3, 4), casilla.Tamaño), 12, 12);
+            }
         }
-    p.setPen(QPen(QColor(170, 120, 60), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(4, 4, 442, 292), 16, 16);
-    for (int jugador = 1; jugador <= kJugadores; ++jugador) {
-        for (const Casilla& casilla : {kEquipos[jugador], kComputadoras[jugador]}) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 40));
-            p.drawRoundedRect(QRectF(casilla.Lugar + QPoint(3, 4), casilla.Tamaño), 12, 12);
-        }
-    }
-    for (const QPointF estrella : {QPointF(24, 40), QPointF(426, 40), QPointF(24, 266), QPointF(426, 266)})
-        Estrella(p, estrella, 9, QColor(255, 210, 60));
-    return fondo;
+        for (const QPointF estrella : {QPointF(24, 40), QPointF(426, 40), QPointF(24, 266), QPointF(426, 266)})
+            Estrella(p, estrella, 9, QColor(255, 210, 60));
+    });
 }
 
 QImage TiraAceptar() {

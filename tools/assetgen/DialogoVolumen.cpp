@@ -30,21 +30,18 @@ const Deslizador kDeslizadores[3] = {{"General", "All", 46}, {"Midi", "Music", 4
 const QPoint kRanuras[3] = {{28, 55}, {77, 56}, {125, 56}};
 
 QImage Ranura() {
-    QImage ranura(kAnchoRanura, kAltoRanura, QImage::Format_RGB32);
-    ranura.fill(kPanel);
-    QPainter p(&ranura);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 210, 240), 1));
-    for (int nivel = 0; nivel < kNiveles; ++nivel) {
-        const double y = kRanuraAbajo + (kRanuraArriba - kRanuraAbajo) * nivel / (kNiveles - 1);
-        const double largo = nivel % 2 == 0 ? 8 : 4;
-        p.drawLine(QPointF(kRanuraX - 9 - largo, y), QPointF(kRanuraX - 9, y));
-        p.drawLine(QPointF(kRanuraX + 9, y), QPointF(kRanuraX + 9 + largo, y));
-    }
-    p.setPen(QPen(QColor(20, 20, 40), 1.5));
-    p.setBrush(QColor(30, 30, 50));
-    p.drawRoundedRect(QRectF(kRanuraX - 4, kRanuraArriba - 6, 8, kRanuraAbajo - kRanuraArriba + 12), 4, 4);
-    return ranura;
+    return Pintado({kAnchoRanura, kAltoRanura}, kPanel, [](QPainter& p) {
+        p.setPen(QPen(QColor(200, 210, 240), 1));
+        for (int nivel = 0; nivel < kNiveles; ++nivel) {
+            const double y = kRanuraAbajo + (kRanuraArriba - kRanuraAbajo) * nivel / (kNiveles - 1);
+            const double largo = nivel % 2 == 0 ? 8 : 4;
+            p.drawLine(QPointF(kRanuraX - 9 - largo, y), QPointF(kRanuraX - 9, y));
+            p.drawLine(QPointF(kRanuraX + 9, y), QPointF(kRanuraX + 9 + largo, y));
+        }
+        p.setPen(QPen(QColor(20, 20, 40), 1.5));
+        p.setBrush(QColor(30, 30, 50));
+        p.drawRoundedRect(QRectF(kRanuraX - 4, kRanuraArriba - 6, 8, kRanuraAbajo - kRanuraArriba + 12), 4, 4);
+    });
 }
 
 // A round knob whose light goes from green at 0 % to red at 95 %.
@@ -75,24 +72,22 @@ QImage TiraPerilla(int alto) {
 }
 
 QImage Fondo() {
-    QImage fondo(203, 279, QImage::Format_RGB32);
-    QPainter p(&fondo);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient cielo(0, 0, 0, 279);
-    cielo.setColorAt(0, kPanel.lighter(150));
-    cielo.setColorAt(1, kPanel);
-    p.fillRect(fondo.rect(), cielo);
-    p.setPen(QPen(QColor(255, 210, 80), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(3, 3, 197, 273), 12, 12);
-    p.setFont(FuenteComic(17, true));
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 6, 203, 24), Qt::AlignCenter, "Volume");
-    p.setFont(FuenteComic(11, true));
-    p.setPen(QColor(255, 230, 150));
-    for (int i = 0; i < 3; ++i)
-        p.drawText(QRectF(kRanuras[i].x() - 6, 34, kAnchoRanura + 12, 18), Qt::AlignCenter, kDeslizadores[i].Titulo);
-    return fondo;
+    return Pintado({203, 279}, kPanel, [](QPainter& p) {
+        QLinearGradient cielo(0, 0, 0, 279);
+        cielo.setColorAt(0, kPanel.lighter(150));
+        cielo.setColorAt(1, kPanel);
+        p.fillRect(QRect(0, 0, 203, 279), cielo);
+        p.setPen(QPen(QColor(255, 210, 80), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(3, 3, 197, 273), 12, 12);
+        p.setFont(FuenteComic(17, true));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 6, 203, 24), Qt::AlignCenter, "Volume");
+        p.setFont(FuenteComic(11, true));
+        p.setPen(QColor(255, 230, 150));
+        for (int i = 0; i < 3; ++i)
+            p.drawText(QRectF(kRanuras[i].x() - 6, 34, kAnchoRanura + 12, 18), Qt::AlignCenter, kDeslizadores[i].Titulo);
+    });
 }
 
 } // namespace
@@ -106,17 +101,14 @@ void GenerarDialogoVolumen(Salida& salida) {
     salida.Diseño("ControlVolumen/ImgAceptar",
                   TiraBoton({75, 41}, {EstadoBoton::Normal, EstadoBoton::Encima, EstadoBoton::Presionado}, "OK",
                             QColor(40, 160, 60), kPanel, 18));
-    QImage icono(32, 32, QImage::Format_RGB32);
-    icono.fill(kPanel);
-    QPainter p(&icono);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(LapizContorno(1.2));
-    p.setBrush(QColor(255, 210, 80));
-    p.drawPolygon(QPolygonF({QPointF(5, 12), QPointF(11, 12), QPointF(18, 5), QPointF(18, 27), QPointF(11, 20), QPointF(5, 20)}));
-    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    for (const double r : {5.0, 9.0}) p.drawArc(QRectF(18 - r, 16 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
-    p.end();
+    const QImage icono = Pintado({32, 32}, kPanel, [](QPainter& p) {
+        p.setPen(LapizContorno(1.2));
+        p.setBrush(QColor(255, 210, 80));
+        p.drawPolygon(QPolygonF({QPointF(5, 12), QPointF(11, 12), QPointF(18, 5), QPointF(18, 27), QPointF(11, 20), QPointF(5, 20)}));
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        for (const double r : {5.0, 9.0}) p.drawArc(QRectF(18 - r, 16 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    });
     salida.Diseño("ControlVolumen/Icon", icono);
 }
 

@@ -1,5 +1,4 @@
-#include "Flamenco.h"
-
+#include "Animal.h"
 #include "Paleta.h"
 #include "Trazos.h"
 
@@ -15,7 +14,7 @@ const QColor kAla(238, 88, 128);
 const QColor kPata(235, 110, 140);
 const QColor kLazo(230, 20, 30);
 
-void Pata(QPainter& p, double cadera, double pie, double rodilla, bool sentado) {
+void PintarPata(QPainter& p, double cadera, double pie, double rodilla, bool sentado) {
     if (sentado) {
         Miembro(p, {cadera, -4}, {cadera + 5, -1.5}, 1.8, kPata);
         return;
@@ -32,7 +31,7 @@ void Pata(QPainter& p, double cadera, double pie, double rodilla, bool sentado) 
     p.drawPolygon(dedos);
 }
 
-void Cuerpo(QPainter& p, QPointF c, const Pose& pose) {
+void PintarCuerpo(QPainter& p, QPointF c, const Pose& pose) {
     // Tail feathers, body, then the wing, raised when the arms are.
     QPolygonF cola;
     cola << c + QPointF(-7, -2) << c + QPointF(-14, -4.5) << c + QPointF(-12, 0) << c + QPointF(-14, 2.5)
@@ -61,7 +60,7 @@ void Cuello(QPainter& p, QPointF base, QPointF cabeza) {
     p.drawPath(cuello);
 }
 
-void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
+void PintarCabeza(QPainter& p, QPointF c, const Pose& pose) {
     Elipse(p, c, 4.2, 4.0, kRosa);
     if (pose.Espalda) return;
     QPainterPath pico;
@@ -79,7 +78,7 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
     punta.closeSubpath();
     p.setBrush(kTinta);
     p.drawPath(punta);
-    Ojos(p, c + QPointF(1.2, -1.2), c + QPointF(-1.4, -1.6), 1.3, pose.Cara);
+    Ojos(p, c + QPointF(1.3, -1.3), c + QPointF(-1.5, -1.7), 1.5, pose.Cara);
 }
 
 void Lazo(QPainter& p, QPointF c) {
@@ -93,30 +92,38 @@ void Lazo(QPainter& p, QPointF c) {
     Elipse(p, c, 1.2, 1.2, kLazo.darker(130), 0.6);
 }
 
+double Bajada(const Pose& pose) { return pose.Sentado ? 13.0 : 0.0; }
+QPointF Pecho(const Pose& pose) { return {-2, -21.5 + Bajada(pose)}; }
+
+// The flamingo of team 3: pink, on long thin legs, with a red bow.
+class Flamenco final : public Animal {
+public:
+    Flamenco() : Animal(3, 40.0, 9.0) {}
+
+protected:
+    // The tail feathers belong to the body; the wings are its arms.
+    void Cola(QPainter&, const Pose&) const override {}
+    void Brazo(QPainter&, const Pose&, bool) const override {}
+
+    void Pierna(QPainter& p, const Pose& pose, bool cercana) const override {
+        const double z = cercana ? pose.Zancada : -pose.Zancada;
+        const double cadera = cercana ? 1.5 : -1.5;
+        PintarPata(p, cadera, cadera + 5 * z, cadera - 2 + 2 * z, pose.Sentado);
+    }
+
+    void Cuerpo(QPainter& p, const Pose& pose) const override { PintarCuerpo(p, Pecho(pose), pose); }
+
+    void Cabeza(QPainter& p, const Pose& pose) const override {
+        const QPointF cabeza(4 + pose.Sacudir, -36 + Bajada(pose));
+        const QPointF baseCuello = Pecho(pose) + QPointF(6, -3);
+        Cuello(p, baseCuello, cabeza);
+        if (!pose.Espalda) Lazo(p, baseCuello + QPointF(1, -1));
+        PintarCabeza(p, cabeza, pose);
+    }
+};
+
 } // namespace
 
-double Flamenco::Altura() const { return 40.0; }
-double Flamenco::RadioBase() const { return 9.0; }
-
-void Flamenco::Figura(QPainter& p, const Pose& pose) const {
-    const double z = pose.Zancada;
-    const double bajada = pose.Sentado ? 13.0 : 0.0;
-    const QPointF cuerpo(-2, -21.5 + bajada);
-    const QPointF cabeza(4 + pose.Sacudir, -36 + bajada);
-    const QPointF baseCuello = cuerpo + QPointF(6, -3);
-
-    Pata(p, -1.5, -1.5 - 5 * z, -3.5 - 2 * z, pose.Sentado);
-    if (pose.Espalda) {
-        Cuello(p, baseCuello, cabeza);
-        Cabeza(p, cabeza, pose);
-    }
-    Cuerpo(p, cuerpo, pose);
-    Pata(p, 1.5, 1.5 + 5 * z, -0.5 + 2 * z, pose.Sentado);
-    if (!pose.Espalda) {
-        Cuello(p, baseCuello, cabeza);
-        Lazo(p, baseCuello + QPointF(1, -1));
-        Cabeza(p, cabeza, pose);
-    }
-}
+std::unique_ptr<Animal> CrearFlamenco() { return std::make_unique<Flamenco>(); }
 
 } // namespace tesk::contenido

@@ -145,18 +145,18 @@ void Melodia(ArchivoMidi& midi, const Estilo& estilo, const Compas& compas, int 
         int grado = raiz + nota.Grado;
         // On the strong beats the melody sits on a note of the chord.
         if (nota.Octavo % 4 == 0 && (nota.Grado % 7) % 2 == 1) --grado;
-        Tocar(midi, 1, 0, estilo, compas, nota.Octavo, nota.Largo, Altura(estilo.Tonica, grado), 100);
+        Tocar(midi, 1, 0, estilo, compas, nota.Octavo, nota.Largo, Altura(estilo.Tonica, grado), 115);
     }
 }
 
 void Acompañamiento(ArchivoMidi& midi, const Estilo& estilo, const Compas& compas, int raiz, int siguiente) {
     for (const auto& [octavo, largo] : estilo.Rasgueo)
         for (int voz = 0; voz < (estilo.Septimas ? 4 : 3); ++voz)
-            Tocar(midi, 2, 1, estilo, compas, octavo, largo, Altura(estilo.Tonica - 12, raiz + 2 * voz), 64);
+            Tocar(midi, 2, 1, estilo, compas, octavo, largo, Altura(estilo.Tonica - 12, raiz + 2 * voz), 78);
     for (const NotaBajo& nota : estilo.LineaBajo) {
         const int altura = nota.Grado == kAproximar ? Altura(estilo.Tonica - 24, siguiente) - 1
                                                     : Altura(estilo.Tonica - 24, raiz + nota.Grado);
-        Tocar(midi, 3, 2, estilo, compas, nota.Octavo, nota.Largo, altura, 92);
+        Tocar(midi, 3, 2, estilo, compas, nota.Octavo, nota.Largo, altura, 108);
     }
     for (const Golpe& golpe : estilo.Bateria)
         Tocar(midi, 4, kCanalBateria, estilo, compas, golpe.Octavo, 1, golpe.Nota, golpe.Fuerza);
@@ -172,7 +172,9 @@ QByteArray Tema(int jugador) {
     midi.Programa(1, 0, estilo.Melodia);
     midi.Programa(2, 1, estilo.Acordes);
     midi.Programa(3, 2, estilo.Bajo);
-    midi.Control(2, 1, 7, 80);
+    // Full channel volume: the synthesiser of the player is quiet of itself.
+    for (const auto& [pista, canal] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 2}, std::pair{4, kCanalBateria}})
+        midi.Control(pista, canal, 7, 127);
     const int largo = int(estilo.Progresion.size());
     // Bars from the loop point on follow the progression; the intro and the
     // last bar rest on the dominant that leads back into the loop.

@@ -1,5 +1,4 @@
-#include "Tigre.h"
-
+#include "Animal.h"
 #include "Paleta.h"
 #include "Trazos.h"
 
@@ -13,7 +12,7 @@ const QColor kNaranja(250, 140, 30);
 const QColor kCrema(255, 244, 220);
 const QColor kRayas(30, 20, 15);
 
-void Cola(QPainter& p, bool espalda) {
+void PintarCola(QPainter& p, bool espalda) {
     QPainterPath cola;
     const QPointF raiz = espalda ? QPointF(-2, -12) : QPointF(-6, -13);
     cola.moveTo(raiz);
@@ -49,7 +48,7 @@ void RayasCuerpo(QPainter& p, QPointF centro, bool espalda) {
     }
 }
 
-void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
+void PintarCabeza(QPainter& p, QPointF c, const Pose& pose) {
     const double oreja = pose.Espalda ? 0.0 : 1.0;
     for (const QPointF o : {QPointF(-6 + oreja, -7.5), QPointF(5 + oreja, -8)}) {
         Elipse(p, c + o, 3.6, 3.6, kNaranja);
@@ -68,7 +67,7 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
     }
     p.drawLine(c + QPointF(-9.5, 0), c + QPointF(-6, 1));
     Elipse(p, c + QPointF(5, 3.5), 5, 3.5, kCrema, 1.0);
-    Ojos(p, c + QPointF(5.5, -2.2), c + QPointF(0.5, -2.2), 2.1, pose.Cara);
+    Ojos(p, c + QPointF(5.4, -2.6), c + QPointF(0, -2.6), 2.6, pose.Cara);
     p.setPen(LapizContorno(0.8));
     p.setBrush(QColor(230, 90, 110));
     p.drawEllipse(c + QPointF(8.3, 1.6), 1.7, 1.2);
@@ -78,37 +77,46 @@ void Cabeza(QPainter& p, QPointF c, const Pose& pose) {
     p.drawLine(c + QPointF(9.5, 4.5), c + QPointF(13, 5));
 }
 
+// Sitting in the nest lowers the body onto the legs.
+double Bajada(const Pose& pose) { return pose.Sentado ? 6.0 : 0.0; }
+QPointF Torso(const Pose& pose) { return {0, -16.5 + Bajada(pose)}; }
+
+// The tiger of team 1: orange with black stripes and a long striped tail.
+class Tigre final : public Animal {
+public:
+    Tigre() : Animal(1, 40.0, 10.0) {}
+
+protected:
+    void Cola(QPainter& p, const Pose& pose) const override { PintarCola(p, pose.Espalda); }
+
+    void Pierna(QPainter& p, const Pose& pose, bool cercana) const override {
+        if (pose.Sentado) {
+            Miembro(p, cercana ? QPointF(2, -3) : QPointF(-3, -4), cercana ? QPointF(7, -2) : QPointF(1, -2), 4.5, kNaranja);
+            return;
+        }
+        const double x = cercana ? 2.8 : -2.8;
+        const double paso = (cercana ? 4 : -4) * pose.Zancada;
+        Miembro(p, {x, -9}, {x + paso, -1}, 4.5, kNaranja);
+    }
+
+    void Brazo(QPainter& p, const Pose& pose, bool cercano) const override {
+        const QPointF hombro = Torso(pose) + QPointF(cercano ? 3 : -3, -4.5);
+        Miembro(p, hombro, Extremo(hombro, 7, AnguloBrazo(pose, cercano)), 3.6, kNaranja);
+    }
+
+    void Cuerpo(QPainter& p, const Pose& pose) const override {
+        Elipse(p, Torso(pose), 9, 8.5, kNaranja);
+        if (!pose.Espalda) Elipse(p, Torso(pose) + QPointF(2.5, 1.5), 5.5, 6, kCrema, 0);
+        RayasCuerpo(p, Torso(pose), pose.Espalda);
+    }
+
+    void Cabeza(QPainter& p, const Pose& pose) const override {
+        PintarCabeza(p, {1.5 + pose.Sacudir, -29.5 + Bajada(pose)}, pose);
+    }
+};
+
 } // namespace
 
-double Tigre::Altura() const { return 40.0; }
-double Tigre::RadioBase() const { return 10.0; }
-
-void Tigre::Figura(QPainter& p, const Pose& pose) const {
-    const double z = pose.Zancada;
-    const double bajada = pose.Sentado ? 6.0 : 0.0;
-    const QPointF torso(0, -16.5 + bajada);
-    const QPointF cabeza(1.5 + pose.Sacudir, -29.5 + bajada);
-    const double brazoCerca = pose.Muro ? 95 : -35 * z * (1 - pose.Brazos) + 145 * pose.Brazos;
-    const double brazoLejos = pose.Muro ? -95 : 35 * z * (1 - pose.Brazos) - 145 * pose.Brazos;
-
-    if (!pose.Espalda) Cola(p, false);
-    if (pose.Sentado) {
-        Miembro(p, {-3, -4}, {1, -2}, 4.5, kNaranja);
-    } else {
-        Miembro(p, {-2.8, -9}, {-2.8 - 4 * z, -1}, 4.5, kNaranja);
-    }
-    Miembro(p, torso + QPointF(-3, -4.5), Extremo(torso + QPointF(-3, -4.5), 7, brazoLejos), 3.6, kNaranja);
-    Elipse(p, torso, 8, 8.5, kNaranja);
-    if (!pose.Espalda) Elipse(p, torso + QPointF(3, 1), 4.5, 6, kCrema, 0);
-    RayasCuerpo(p, torso, pose.Espalda);
-    if (pose.Sentado) {
-        Miembro(p, {2, -3}, {7, -2}, 4.5, kNaranja);
-    } else {
-        Miembro(p, {2.8, -9}, {2.8 + 4 * z, -1}, 4.5, kNaranja);
-    }
-    Miembro(p, torso + QPointF(3, -4.5), Extremo(torso + QPointF(3, -4.5), 7, brazoCerca), 3.6, kNaranja);
-    Cabeza(p, cabeza, pose);
-    if (pose.Espalda) Cola(p, true);
-}
+std::unique_ptr<Animal> CrearTigre() { return std::make_unique<Tigre>(); }
 
 } // namespace tesk::contenido

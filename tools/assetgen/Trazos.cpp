@@ -52,9 +52,9 @@ void Ojos(QPainter& p, QPointF cerca, QPointF lejos, double radio, Gesto cara) {
             Elipse(p, c + QPointF(radio * 0.2, 0), radio * 0.35, radio * 0.35, kTinta, 0);
             break;
         case Gesto::Normal:
-            Elipse(p, c, radio, radio * 1.15, Qt::white, 0.9);
-            Elipse(p, c + QPointF(radio * 0.35, radio * 0.1), radio * 0.55, radio * 0.65, kTinta, 0);
-            Elipse(p, c + QPointF(radio * 0.5, -radio * 0.25), radio * 0.18, radio * 0.18, Qt::white, 0);
+            // Shiny black eyes read best at the size of a token.
+            Elipse(p, c, radio * 0.72, radio, kTinta, 0);
+            Elipse(p, c + QPointF(radio * 0.22, -radio * 0.38), radio * 0.3, radio * 0.3, Qt::white, 0);
             break;
         }
     }
@@ -99,6 +99,23 @@ void Estrella(QPainter& p, QPointF centro, double radio, const QColor& color) {
     p.setPen(LapizContorno(0.9));
     p.setBrush(color);
     p.drawPolygon(puntas);
+}
+
+QImage Pintado(QSize tamaño, const QColor& fondo, const std::function<void(QPainter&)>& pintar) {
+    QImage imagen(tamaño, QImage::Format_RGB32);
+    imagen.fill(fondo);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    pintar(p);
+    return imagen;
+}
+
+QImage TiraDeFilas(QSize celda, int filas, const QColor& fondo,
+                   const std::function<void(QPainter&, const QRectF&, int)>& pintarFila) {
+    return Pintado({celda.width(), celda.height() * filas}, fondo, [&](QPainter& p) {
+        for (int fila = 0; fila < filas; ++fila)
+            pintarFila(p, QRectF(0, fila * celda.height(), celda.width(), celda.height()), fila);
+    });
 }
 
 QPolygonF CascoConvexo(std::vector<QPointF> puntos) {

@@ -6,10 +6,12 @@
 #include "Pose.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
 
+#include <functional>
 #include <vector>
 
 namespace tesk::contenido {
@@ -23,6 +25,13 @@ void Ojos(QPainter& p, QPointF cerca, QPointF lejos, double radio, Gesto cara);
 void Boca(QPainter& p, QPointF centro, double ancho, Gesto cara);
 // A five-pointed star.
 void Estrella(QPainter& p, QPointF centro, double radio, const QColor& color);
+
+// An opaque picture painted by `pintar` with antialiasing on `fondo`.
+QImage Pintado(QSize tamaño, const QColor& fondo, const std::function<void(QPainter&)>& pintar);
+
+// A strip of `filas` rows of `celda`, one picture per row, top to bottom.
+QImage TiraDeFilas(QSize celda, int filas, const QColor& fondo,
+                   const std::function<void(QPainter&, const QRectF&, int)>& pintarFila);
 
 // The smallest convex polygon around the points.
 QPolygonF CascoConvexo(std::vector<QPointF> puntos);
