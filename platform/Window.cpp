@@ -108,6 +108,7 @@ void WindowClient::Character(Window&, unsigned) {}
 void WindowClient::CaptureChanged(Window&, win::HWND) {}
 void WindowClient::CloseRequested(Window&) {}
 void WindowClient::Resized(Window&, int, int) {}
+bool WindowClient::TakeInvalidArea(Window&, const win::RECT&, bool) { return false; }
 
 // ---- the inside ----
 
@@ -118,6 +119,7 @@ void Window::Impl::SurfaceChanged(const QRect& area) {
 void Window::Impl::Mark(const QRect& area, bool eraseIt) {
     const QRect inside = area & surface.rect();
     if (inside.isEmpty()) return;
+    if (client->TakeInvalidArea(*self, ToRect(inside), eraseIt)) return;
     marked += inside;
     erase = erase || eraseIt;
     if (!composePosted && widget) {

@@ -69,6 +69,11 @@ public:
     // destroys or hides it.
     virtual void CloseRequested(Window& window);
     virtual void Resized(Window& window, int width, int height);
+    // An area of the window became invalid. A client that repaints on its
+    // own schedule takes the area (true) and draws it when it sees fit; the
+    // window then neither keeps it nor calls Paint for it. By default (false)
+    // the window repaints it later as described above.
+    virtual bool TakeInvalidArea(Window& window, const win::RECT& area, bool erase);
 };
 
 struct WindowStyle {

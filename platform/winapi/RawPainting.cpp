@@ -3,28 +3,12 @@
 #include "platform/winapi/RawWindowTable.h"
 #include "platform/winapi/RawWindows.h"
 
-#include <algorithm>
-
 namespace tesk::winapi {
 
 using detail::RawWindow;
 using detail::RawWindowTable;
 
 namespace {
-
-RECT Intersect(const RECT& a, const RECT& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-bool Empty(const RECT& r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
-RECT Union(const RECT& a, const RECT& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 bool Covers(const RECT& outer, const RECT& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
@@ -33,14 +17,12 @@ bool Covers(const RECT& outer, const RECT& inner) {
 
 } // namespace
 
+// The platform window gives the area back to the raw window, which paints
+// it at its WM_PAINT. There is no background brush: erasing paints nothing.
 BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL) {
     RawWindow* window = RawWindowTable::Get().Live(handle);
     if (!window) return win::FALSE;
-    const RECT client{0, 0, detail::ClientWidth(*window), detail::ClientHeight(*window)};
-    const RECT area = rect ? Intersect(*rect, client) : client;
-    if (Empty(area)) return win::TRUE;
-    window->invalidRect = window->invalid ? Union(window->invalidRect, area) : area;
-    window->invalid = true;
+    if (detail::ClientWidth(*window) > 0 && detail::ClientHeight(*window) > 0) window->area->Invalidate(rect, false);
     return win::TRUE;
 }
 
@@ -61,11 +43,9 @@ win::HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     return window->dc;
 }
 
+// What is drawn into the context shows at once.
 BOOL EndPaint(HWND handle, const PAINTSTRUCT*) {
-    RawWindow* window = RawWindowTable::Get().Live(handle);
-    if (!window) return win::FALSE;
-    detail::Present(*window);
-    return win::TRUE;
+    return RawWindowTable::Get().Live(handle) ? win::TRUE : win::FALSE;
 }
 
 win::HDC GetDC(HWND handle) {
@@ -74,10 +54,7 @@ win::HDC GetDC(HWND handle) {
 }
 
 int ReleaseDC(HWND handle, win::HDC) {
-    RawWindow* window = RawWindowTable::Get().Live(handle);
-    if (!window) return 0;
-    detail::Present(*window);
-    return 1;
+    return RawWindowTable::Get().Live(handle) ? 1 : 0;
 }
 
 } // namespace tesk::winapi

@@ -1,8 +1,6 @@
 #include "platform/winapi/RawWindowTable.h"
 
-#include "platform/Gdi.h"
 #include "platform/Scheduler.h"
-#include "platform/winapi/RawHost.h"
 #include "platform/winapi/RawWindows.h"
 
 #include <algorithm>
@@ -10,8 +8,9 @@
 namespace tesk::winapi::detail {
 
 RawWindowTable& RawWindowTable::Get() {
-    static RawWindowTable table;
-    return table;
+    // Never destroyed: at exit the platform's windows may be gone already.
+    static RawWindowTable* table = new RawWindowTable();
+    return *table;
 }
 
 const RawClass* RawWindowTable::FindClass(const std::string& name) const {
@@ -92,34 +91,6 @@ RawWindow* TopLevelOf(RawWindow* window) {
     return window;
 }
 
-void Present(RawWindow& window) {
-    RawWindow* top = TopLevelOf(&window);
-    if (top && top->host) top->host->Update();
-}
-
-void ResizeSurface(RawWindow& window) {
-    const int width = std::max(1, ClientWidth(window));
-    const int height = std::max(1, ClientHeight(window));
-    const win::HBITMAP bitmap = win::CreateCompatibleBitmap(win::HDC(), width, height);
-    if (!bitmap) return;
-    if (!window.dc) window.dc = win::CreateCompatibleDC(win::HDC());
-    const win::HBITMAP displaced = win::SelectObject(window.dc, bitmap);
-    if (!window.firstBitmap)
-        window.firstBitmap = displaced;
-    else
-        win::DeleteObject(displaced);
-    window.bitmap = bitmap;
-}
-
-void FreeSurface(RawWindow& window) {
-    if (!window.dc) return;
-    win::SelectObject(window.dc, window.firstBitmap);
-    win::DeleteObject(window.bitmap);
-    win::DeleteDC(window.dc);
-    window.dc = {};
-    window.bitmap = {};
-}
-
 void ForgetMessagesOf(HWND window) {
     RawWindowTable& table = RawWindowTable::Get();
     std::erase_if(table.queue, [window](const MSG& m) { return m.hwnd == window; });
@@ -164,22 +135,16 @@ HWND CreateWindowEx(DWORD, const char* className, const char* title, DWORD style
     created->rect = {x, y, x + std::max(0, width), y + std::max(0, height)};
     RawWindow* window = table.Add(std::move(created));
     const HWND handle = window->handle;
-    detail::ResizeSurface(*window);
-    window->invalid = true;
-    window->invalidRect = {0, 0, detail::ClientWidth(*window), detail::ClientHeight(*window)};
-    if (parentRecord)
-        parentRecord->children.push_back(handle);
-    else
-        window->host = std::make_unique<detail::RawHost>(handle);
+    detail::CreateScreenWindows(*window);
+    InvalidateRect(handle, nullptr, win::FALSE);
+    if (parentRecord) parentRecord->children.push_back(handle);
 
     CREATESTRUCT create{title, className, style, x, y, width, height, parent};
     if (table.Call(handle, WM_CREATE, 0, LPARAM(reinterpret_cast<std::intptr_t>(&create))) == -1) {
         DestroyWindow(handle);
         return {};
     }
-    if (!table.Live(handle)) return {};
-    detail::Present(*table.Live(handle));
-    return handle;
+    return table.Live(handle) ? handle : HWND();
 }
 
 BOOL DestroyWindow(HWND handle) {
@@ -188,19 +153,17 @@ BOOL DestroyWindow(HWND handle) {
     if (!window || window->destroying) return win::FALSE;
     window->destroying = true;
     if (table.capture == handle) table.capture = {};
-    if (window->host) window->host->Hide();
 
     table.Call(handle, WM_DESTROY, 0, 0);
     for (const HWND child : std::vector<HWND>(window->children)) DestroyWindow(child);
 
     detail::ForgetMessagesOf(handle);
-    detail::FreeSurface(*window);
+    detail::DestroyScreenWindows(*window);
     if (table.focus == handle) table.focus = {};
     if (RawWindow* parent = table.Live(window->parent)) {
         std::erase(parent->children, handle);
         InvalidateRect(parent->handle, nullptr, win::FALSE);
     }
-    window->host.reset();
     window->gone = true;
     table.ForgetWhenIdle(handle);
     return win::TRUE;
@@ -239,7 +202,7 @@ LONG_PTR SetWindowLongPtr(HWND handle, int index, LONG_PTR value) {
     if (index == GWL_STYLE) {
         previous = LONG_PTR(window->style);
         window->style = DWORD(value);
-        detail::Present(*window);
+        detail::ShowScreenWindows(*window);
     } else if (index == GWL_USERDATA) {
         previous = window->userData;
         window->userData = value;
@@ -255,12 +218,9 @@ BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT f
     if (!(flags & SWP_NOSIZE)) {
         r.right = r.left + std::max(0, width);
         r.bottom = r.top + std::max(0, height);
-        detail::ResizeSurface(*window);
-        InvalidateRect(handle, nullptr, win::FALSE);
     }
-    if (window->host) window->host->Place();
-    if (RawWindow* parent = RawWindowTable::Get().Live(window->parent)) detail::Present(*parent);
-    detail::Present(*window);
+    detail::PlaceScreenWindows(*window);
+    if (!(flags & SWP_NOSIZE)) InvalidateRect(handle, nullptr, win::FALSE);
     return win::TRUE;
 }
 

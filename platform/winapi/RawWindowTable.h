@@ -3,6 +3,8 @@
 // The records behind raw window handles. Only the raw window sources
 // include this header.
 
+#include "platform/Window.h"
+#include "platform/winapi/RawClient.h"
 #include "platform/winapi/RawTypes.h"
 
 #include <deque>
@@ -12,8 +14,6 @@
 #include <vector>
 
 namespace tesk::winapi::detail {
-
-class RawHost;
 
 struct RawClass {
     std::string name;
@@ -31,10 +31,14 @@ struct RawWindow {
     RECT rect;                   // window rectangle, in the parent's client area or the screen
     LONG_PTR userData = 0;
 
-    // The retained surface: a memory context holding a bitmap of the client size.
+    // What shows it: a platform window for the client area and, for a
+    // top-level window, one for the frame around it; each with what it hears.
+    std::unique_ptr<RawClient> areaClient;
+    std::unique_ptr<RawClient> frameClient;
+    std::unique_ptr<platform::Window> frame;
+    std::unique_ptr<platform::Window> area;
+    // The client area's own context, from creation to destruction.
     win::HDC dc;
-    win::HBITMAP bitmap;
-    win::HBITMAP firstBitmap;
 
     bool invalid = false;
     RECT invalidRect;
@@ -42,7 +46,6 @@ struct RawWindow {
     bool destroying = false;  // WM_DESTROY under way: still answers queries
     bool gone = false;        // destroyed: every call on it fails
     int activeCalls = 0;  // procedure calls on the stack for this window
-    std::unique_ptr<RawHost> host;  // top-level windows only
 };
 
 struct TimerKey {
@@ -96,11 +99,12 @@ int ClientHeight(const RawWindow& window);
 int FrameOf(DWORD style);
 // The top-level window a window belongs to.
 RawWindow* TopLevelOf(RawWindow* window);
-// Asks the window's screen host to show the window's surface again.
-void Present(RawWindow& window);
-// Creates or replaces the retained surface at the client size.
-void ResizeSurface(RawWindow& window);
-void FreeSurface(RawWindow& window);
+// The platform windows of a raw window: created (its parent's exist
+// already), placed and shown as the raw window is, and destroyed.
+void CreateScreenWindows(RawWindow& window);
+void PlaceScreenWindows(RawWindow& window);
+void ShowScreenWindows(RawWindow& window);
+void DestroyScreenWindows(RawWindow& window);
 // Removes every queued message and timer of a window.
 void ForgetMessagesOf(HWND window);
 

@@ -4,6 +4,7 @@
 // whole text of a file in it.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,8 @@ class TestFolder {
 public:
     TestFolder()
         : path_(std::filesystem::path(testing::TempDir()) /
-                ("tesk-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+                ("tesk-" + std::to_string(::getpid()) + "-" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

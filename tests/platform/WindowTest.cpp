@@ -124,6 +124,33 @@ TEST_F(Windows, MarkedAreasRepaintLaterOnceAndMerged) {
     EXPECT_EQ(topClient.paints.size(), 1u) << "nothing more to repaint";
 }
 
+TEST_F(Windows, AClientThatTakesInvalidAreasGetsThemInsteadOfRepaints) {
+    struct Taker : Recorder {
+        bool TakeInvalidArea(Window&, const RECT& area, bool erase) override {
+            taken.push_back(area);
+            erased.push_back(erase);
+            return true;
+        }
+        std::vector<RECT> taken;
+        std::vector<bool> erased;
+    } taker;
+    auto own = Window::CreateChild(taker, *top, 0, 0, 40, 30);
+    taker.taken.clear();
+    taker.erased.clear();
+    const RECT a{10, 10, 20, 20};
+    win::InvalidateRect(own->Handle(), &a, win::FALSE);
+    own->Resize(50, 30);
+    const RECT outside{100, 100, 120, 120};
+    win::InvalidateRect(own->Handle(), &outside, win::FALSE);
+    ProcessPendingEvents();
+    win::UpdateWindow(own->Handle());
+    EXPECT_TRUE(taker.paints.empty()) << "the client repaints on its own";
+    ASSERT_EQ(taker.taken.size(), 2u);
+    EXPECT_EQ(taker.taken[0], a);
+    EXPECT_EQ(taker.taken[1], (RECT{40, 0, 50, 30})) << "the grown part";
+    EXPECT_EQ(taker.erased, (std::vector<bool>{false, true}));
+}
+
 TEST_F(Windows, UpdateWindowRepaintsAtOnceAndAreasOutsideAreClipped) {
     const RECT off{190, 140, 400, 400};
     win::InvalidateRect(top->Handle(), &off, win::TRUE);

@@ -1,6 +1,7 @@
 #include "showcase/ArchivoRf.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,7 +29,7 @@ DibEmpaquetado Muestra(int32_t ancho, int32_t alto, uint8_t base)
 
 std::string EscribirTemporal(const std::string& nombre, const std::string& bytes)
 {
-    const fs::path ruta = fs::path(testing::TempDir()) / nombre;
+    const fs::path ruta = fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + nombre);
     std::ofstream(ruta, std::ios::binary) << bytes;
     return ruta.string();
 }

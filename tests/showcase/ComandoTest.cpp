@@ -1,5 +1,9 @@
 // The push button's frames and notifications, capture, and the key offer of
 // the message loop, against a recording parent window.
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
 #include <vector>
 
 #include "PadrePrueba.h"
@@ -156,6 +160,27 @@ TEST_F(ComandoTest, LoopOffersAChildsCharacterToItsParentFirst)
     EXPECT_EQ(EjecutarBucleMensajes(), 0);
     EXPECT_EQ(GrabacionPadre().ofertas, (std::vector<WPARAM>{'b'}));
     EXPECT_TRUE(GrabacionPadre().caracteres.empty());
+}
+
+// The pointer and the keys as the screen gives them, through the windows
+// the raw windows sit on.
+TEST_F(ComandoTest, ScreenInputReachesTheButtonAndTheLoop)
+{
+    QWidget* pantalla = QApplication::topLevelAt(QPoint(sobre_.x, sobre_.y));
+    ASSERT_NE(pantalla, nullptr);
+    QWindow* ventana = pantalla->windowHandle();
+    const QPoint enVentana(sobre_.x - kOrigen, sobre_.y - kOrigen);
+    QTest::mouseMove(ventana, enVentana);
+    QTest::mousePress(ventana, Qt::LeftButton, Qt::NoModifier, enVentana);
+    QTest::mouseRelease(ventana, Qt::LeftButton, Qt::NoModifier, enVentana);
+    platform::PumpRawMessages();
+    EXPECT_EQ(GrabacionPadre().notificaciones, (std::vector<int>{kEntro, kPulsado, kSoltado, kClic}));
+
+    winapi::SetFocus(boton_);
+    QTest::keyClick(ventana, Qt::Key_Q);
+    winapi::PostQuitMessage(0);
+    EjecutarBucleMensajes();
+    EXPECT_EQ(GrabacionPadre().ofertas, (std::vector<WPARAM>{'q'}));
 }
 
 TEST_F(ComandoTest, AllSixClassesAreRegisteredOnceOnly)

@@ -1,5 +1,6 @@
 // The showcase window and its push buttons, offscreen, with the virtual clock.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,7 +57,9 @@ std::string ArchivoDePrueba(bool conFondo)
     for (const FilaBoton& b : kBotones) imagenes.push_back({b.Tira, &tira});
     imagenes.push_back({kBotones[0].Producto, &grande});
     imagenes.push_back({kBotones[1].Producto, &pequeño});
-    const fs::path ruta = fs::path(testing::TempDir()) / (conFondo ? "about.rf" : "sin-fondo.rf");
+    // Each test runs in its own process, in parallel with the others.
+    const std::string nombre = conFondo ? "about.rf" : "sin-fondo.rf";
+    const fs::path ruta = fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + nombre);
     std::ofstream(ruta, std::ios::binary) << aboutgen::EscribirArchivoRf(imagenes);
     return ruta.string();
 }
