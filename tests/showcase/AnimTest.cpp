@@ -163,6 +163,16 @@ TEST_F(AnimTest, PointerNotificationsAndHoverRead)
     EXPECT_EQ(Notificaciones(), (Codigos{kEntro, kPulsado, kSalio, kEntro, kSoltado, kClic, kSalio}));
 }
 
+TEST_F(AnimTest, ChangingTheGridEndsTheHoverAndItsPoll)
+{
+    Raton(winapi::WM_MOUSEMOVE, 15, 15);
+    Enviar(kFijarFilas, 1);
+    EXPECT_EQ(Enviar(kLeerEncima, 0), 0);
+    Raton(winapi::WM_MOUSEMOVE, 150, 150);
+    Avanzar(500);
+    EXPECT_EQ(Notificaciones(), (Codigos{kEntro}));
+}
+
 TEST_F(AnimTest, GridCountsBelowOneAreRefused)
 {
     EXPECT_EQ(Enviar(kFijarFilas, 0), 0);

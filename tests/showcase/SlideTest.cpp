@@ -172,6 +172,18 @@ TEST_F(SlideTest, RangesOfZeroAndOneNeitherDivideByZeroNorStall)
     EXPECT_EQ(Pixel(50, 40), kRojo);
 }
 
+TEST_F(SlideTest, NegativeValuesRoundToTheNearestStepToo)
+{
+    Enviar(kFijarMin, -100);
+    Enviar(kFijarMax, 0);
+    Raton(winapi::WM_LBUTTONDOWN, 110, 50);
+    Raton(winapi::WM_MOUSEMOVE, 62, 50);  // 52 %: -48
+    EXPECT_EQ(Valor(), -50);
+    Raton(winapi::WM_MOUSEMOVE, 63, 50);  // 53 %: -47
+    EXPECT_EQ(Valor(), -45);
+    Raton(winapi::WM_LBUTTONUP, 63, 50);
+}
+
 TEST_F(SlideTest, ValueIsNotSetWhileDragging)
 {
     ApretarPulgar();
