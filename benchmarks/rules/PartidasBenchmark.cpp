@@ -1,20 +1,10 @@
+#include "game/rules/AzarSembrado.h"
 #include "game/rules/PartidaSinVentana.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 namespace tesk {
 namespace {
-
-class AzarSembrado : public Azar {
-public:
-    explicit AzarSembrado(unsigned semilla) : motor_(semilla) {}
-    double Uniforme() override { return std::uniform_real_distribution<double>(0.0, 1.0)(motor_); }
-
-private:
-    std::mt19937 motor_;
-};
 
 // Whole four-computer games on the rules core, one after the other.
 void BM_PartidaCuatroComputadoras(benchmark::State& state) {

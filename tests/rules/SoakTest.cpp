@@ -1,21 +1,11 @@
+#include "game/rules/AzarSembrado.h"
 #include "game/rules/Invariantes.h"
 #include "game/rules/PartidaSinVentana.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace tesk {
 namespace {
-
-class AzarSembrado : public Azar {
-public:
-    explicit AzarSembrado(unsigned semilla) : motor_(semilla) {}
-    double Uniforme() override { return std::uniform_real_distribution<double>(0.0, 1.0)(motor_); }
-
-private:
-    std::mt19937 motor_;
-};
 
 constexpr int kPartidas = 1000;
 constexpr int kMaxMovimientosPorPartida = 5000;
