@@ -7,7 +7,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 "$here/scripts/install-deps.sh"
 
 "$here/scripts/build.sh" build
-(cd "$here/build" && ctest --output-on-failure -j "$jobs")
+(cd "$here/build" && ctest --output-on-failure --timeout 300 -j "$jobs")
 
 "$here/scripts/build.sh" build-asan -DTESK_SANITIZE=ON
-(cd "$here/build-asan" && ctest --output-on-failure -j "$jobs")
+(cd "$here/build-asan" && ctest --output-on-failure --timeout 300 -j "$jobs")
