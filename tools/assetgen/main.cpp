@@ -23,7 +23,6 @@
 #include "VistaPrevia.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -47,14 +46,6 @@ void CargarFuentes() {
             throw std::runtime_error(std::string("cannot load the font ") + fuente);
 }
 
-// The program folder's "comic.ttf": the comic face, which FreeType reads
-// whatever the file's name.
-void CopiarFuente(Salida& salida) {
-    QFile fuente(kFuenteComic);
-    if (!fuente.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("cannot read ") + kFuenteComic);
-    salida.Programa("comic.ttf", fuente.readAll());
-}
-
 void Generar(Salida& salida, const QString& paginaAyuda, const QString& temporal) {
     const QImage tablero = DibujarTablero();
     // The parts write separate files and share nothing but the output list,
@@ -72,10 +63,7 @@ void Generar(Salida& salida, const QString& paginaAyuda, const QString& temporal
         [&] { GenerarMusica(salida); },
         [&] { GenerarSonidos(salida, temporal); },
         [&] { GenerarClips(salida, tablero); },
-        [&] {
-            GenerarAyuda(salida, paginaAyuda, tablero);
-            CopiarFuente(salida);
-        },
+        [&] { GenerarAyuda(salida, paginaAyuda, tablero); },
     };
     std::vector<std::future<void>> trabajos;
     for (auto& parte : partes) trabajos.push_back(std::async(std::launch::async, parte));
