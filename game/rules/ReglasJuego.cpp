@@ -77,6 +77,12 @@ void ReglasJuego::PasarTurno() {
     }
 
     juego_.TurnoExtra = false;
+    PedirTirada();
+}
+
+// A person is asked to throw; the computer throws at once.
+void ReglasJuego::PedirTirada() {
+    const int j = juego_.JugadorActual;
     if (EsHumano(j)) {
         MostrarMensaje(kModoTirar);
     } else if (juego_.TipoJugador[j] == kTipoComputadora) {
@@ -152,10 +158,8 @@ void ReglasJuego::ProcesarTirada() {
 void ReglasJuego::TiradaFallida() {
     if (++juego_.TiradasFallidas >= 3) {
         PasarTurno();
-    } else if (EsHumano(juego_.JugadorActual)) {
-        MostrarMensaje(kModoTirar);
     } else {
-        TirarDado();
+        PedirTirada();
     }
 }
 

@@ -48,6 +48,7 @@ private:
     void AgregarMovimiento(int jugador, int casilla, int clase);
     void EnviarACasa(int victima, int casilla);
     void TiradaFallida();
+    void PedirTirada();
 
     EstadoJuego& juego_;
     VistaJuego& vista_;

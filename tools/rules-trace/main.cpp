@@ -71,6 +71,14 @@ void Volcar(std::string& salida) {
     salida.clear();
 }
 
+// What was traced so far stays on stdout; the reason goes to stderr.
+int Fallar(std::string& salida, const std::exception& e, int codigo) {
+    Volcar(salida);
+    std::fflush(stdout);
+    std::fprintf(stderr, "rules-trace: %s\n", e.what());
+    return codigo;
+}
+
 int Jugar(const Opciones& o, AzarArchivo& azar) {
     EstadoJuego juego;
     juego.PrepararTablasFijas();
@@ -89,15 +97,9 @@ int Jugar(const Opciones& o, AzarArchivo& azar) {
             traza.TerminarPartida();
         }
     } catch (const AzarArchivo::Agotado& e) {
-        Volcar(salida);
-        std::fflush(stdout);
-        std::fprintf(stderr, "rules-trace: %s\n", e.what());
-        return kErrorAgotado;
+        return Fallar(salida, e, kErrorAgotado);
     } catch (const AzarArchivo::LineaInvalida& e) {
-        Volcar(salida);
-        std::fflush(stdout);
-        std::fprintf(stderr, "rules-trace: %s\n", e.what());
-        return kErrorUso;
+        return Fallar(salida, e, kErrorUso);
     }
     Volcar(salida);
     return 0;
