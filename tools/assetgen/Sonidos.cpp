@@ -117,11 +117,15 @@ QByteArray Ejecutar(const QString& programa, const QStringList& argumentos) {
 
 // A die value spoken by espeak-ng, trimmed of silence and brought to
 // 44100 Hz, 16 bits, mono by sox (without dither, so builds repeat).
+// The voice has no breath, roughness or flutter: those draw on the C
+// library's random numbers, which libpulse (loaded by espeak-ng even when it
+// writes a file) reseeds when it first makes the user's runtime folder, so a
+// first run on a new machine would speak differently from every later one.
 QByteArray Valor(int valor, const QString& carpeta) {
     static const char* const kPalabras[7] = {"", "One!", "Two!", "Three!", "Four!", "Five!", "Six!"};
     const QString voz = carpeta + QString("/voice-%1.wav").arg(valor);
     const QString salida = carpeta + QString("/value-%1.wav").arg(valor);
-    Ejecutar("espeak-ng", {"-v", "en-us+f3", "-s", "150", "-p", "62", "-w", voz, kPalabras[valor]});
+    Ejecutar("espeak-ng", {"-v", "en-us+f4", "-s", "150", "-p", "62", "-w", voz, kPalabras[valor]});
     Ejecutar("sox", {"-R", voz, "-D", "-r", "44100", "-b", "16", "-c", "1", "-e", "signed-integer", salida,
                      "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse", "norm", "-1"});
     QFile archivo(salida);
