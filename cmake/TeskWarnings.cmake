@@ -5,9 +5,10 @@ function(tesk_warnings target)
     -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
 endfunction()
 
-# A GoogleTest executable registered with CTest, test by test.
+# A GoogleTest executable registered with CTest, test by test; LABELS puts
+# CTest labels on every test of it (ctest -L <label> runs them).
 function(tesk_test target)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   tesk_warnings(${target})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -16,9 +17,14 @@ function(tesk_test target)
   # given as the ENVIRONMENT property would be split into other properties.
   set_target_properties(${target} PROPERTIES
     CROSSCOMPILING_EMULATOR "env;QT_QPA_PLATFORM=offscreen;TESK_AUDIO=null;${T_ENV}")
+  set(properties "")
+  if(T_LABELS)
+    set(properties PROPERTIES LABELS "${T_LABELS}")
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    NO_PRETTY_VALUES)
+    NO_PRETTY_VALUES
+    ${properties})
 endfunction()
 
 # A Google Benchmark executable; run by hand, never by ctest.

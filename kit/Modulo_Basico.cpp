@@ -115,13 +115,11 @@ ValorIni LeerIni(const std::string& seccion, const std::string& clave, const Val
     return texto;
 }
 
-void EscribirIni(const std::string& seccion, const std::string& clave, const ValorIni& valor,
+bool EscribirIni(const std::string& seccion, const std::string& clave, const ValorIni& valor,
                  const std::string& archivo) {
     const std::string& destino = ArchivoUsado(archivo);
-    if (std::holds_alternative<std::monostate>(valor)) {
-        win::WritePrivateProfileString(seccion.c_str(), clave.c_str(), nullptr, destino.c_str());
-        return;
-    }
+    if (std::holds_alternative<std::monostate>(valor))
+        return win::WritePrivateProfileString(seccion.c_str(), clave.c_str(), nullptr, destino.c_str()) != 0;
     std::string texto;
     if (const auto* booleano = std::get_if<bool>(&valor))
         texto = *booleano ? "-1" : "0";
@@ -129,7 +127,7 @@ void EscribirIni(const std::string& seccion, const std::string& clave, const Val
         texto = TextoNumero(*numero);
     else
         texto = std::get<std::string>(valor);
-    win::WritePrivateProfileString(seccion.c_str(), clave.c_str(), texto.c_str(), destino.c_str());
+    return win::WritePrivateProfileString(seccion.c_str(), clave.c_str(), texto.c_str(), destino.c_str()) != 0;
 }
 
 } // namespace tesk

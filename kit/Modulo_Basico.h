@@ -42,8 +42,9 @@ float NumeroAleatorio();
 ValorIni LeerIni(const std::string& seccion, const std::string& clave, const ValorIni& predeterminado,
                  const std::string& archivo = "");
 
-// Writes the value; a missing value deletes the key. Failures are ignored.
-void EscribirIni(const std::string& seccion, const std::string& clave, const ValorIni& valor = {},
+// Writes the value; a missing value deletes the key. Gives whether the file
+// took it, for callers that tell the user.
+bool EscribirIni(const std::string& seccion, const std::string& clave, const ValorIni& valor = {},
                  const std::string& archivo = "");
 
 } // namespace tesk

@@ -50,6 +50,8 @@ public:
 
     // While a Hold lives no tick runs; each timer that fell due meanwhile
     // ticks once after the last Hold has gone.
+    // Whether a Hold lives now: a caller is held in a blocking wait.
+    bool Held() const { return holds_ > 0; }
     class Hold {
     public:
         Hold();

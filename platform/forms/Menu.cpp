@@ -136,8 +136,9 @@ void MenuItem::Visible(bool value) {
 void MenuItem::Refresh() {
     if (!native_ || !native_->action) return;
     QAction* action = native_->action;
-    action->setText(Text(caption_));
-    action->setSeparator(caption_ == "-");
+    const bool separator = caption_ == "-";
+    action->setText(separator ? QString() : Text(caption_)); // a separator with text shows it
+    action->setSeparator(separator);
     action->setCheckable(checked_);
     action->setChecked(checked_);
     action->setEnabled(enabled_ && menu_.enabled_); // a disabled menu blocks its shortcuts

@@ -1,0 +1,108 @@
+#include "game/MenusJuego.h"
+
+#include "game/BucleJuego.h"
+#include "game/DatosPrograma.h"
+#include "game/Form1.h"
+#include "game/MediosJuego.h"
+#include "game/PaginaAyuda.h"
+#include "game/rules/ReglasJuego.h"
+#include "kit/Manejo_de_Texto.h"
+#include "kit/media/Sonido_WAVE.h"
+#include "platform/Shell.h"
+#include "platform/forms/MsgBox.h"
+
+namespace tesk {
+
+namespace {
+
+constexpr char kTitulo[] = "TESK - BROLAN";
+constexpr int kTextoAbandonar = 45;
+constexpr int kTextoDemo = 63;
+
+enum MenuArchivo { kNuevo = 0, kSalir = 4 };
+enum MenuOpciones { kMusica = 0, kSonidos = 1, kAnimaciones = 2, kVolumen = 5, kDemo = 7 };
+enum MenuAyuda { kAyuda = 0, kAcercaDe = 1 };
+
+} // namespace
+
+MenusJuego::MenusJuego(Form1& ventana, EstadoJuego& juego, const DatosPrograma& programa, ReglasJuego& reglas,
+                       MediosJuego& medios, BucleJuego& bucle)
+    : ventana_(ventana), juego_(juego), programa_(programa), reglas_(reglas), medios_(medios), bucle_(bucle) {}
+
+void MenusJuego::Menu_Archivo_Click(int Index) {
+    if (Index == kNuevo) Nuevo();
+    if (Index == kSalir) ventana_.Unload();
+}
+
+void MenusJuego::Menu_Opciones_Click(int Index) {
+    switch (Index) {
+    case kMusica: Musica(); break;
+    case kSonidos: Sonidos(); break;
+    case kAnimaciones: Animaciones(); break;
+    case kVolumen: ControlVolumen(); break;
+    case kDemo: Demo(); break;
+    default: break;
+    }
+}
+
+void MenusJuego::Menu_Ayuda_Click(int Index) {
+    if (Index == kAyuda) AbrirPaginaAyuda(ventana_.hWnd(), programa_.RutaAplicacion);
+    if (Index == kAcercaDe) AcercaDe();
+}
+
+bool MenusJuego::Confirmar(int texto, int iconos) {
+    const int respuesta = forms::MsgBox(Texto(static_cast<std::int16_t>(texto)), forms::vbYesNo + iconos, kTitulo);
+    return respuesta == forms::vbYes && ventana_.Loaded();
+}
+
+void MenusJuego::Nuevo() {
+    if (juego_.PartidaModificada && !Confirmar(kTextoAbandonar, forms::vbQuestion)) return;
+    bucle_.SuspenderJuego();
+    bucle_.ReanudarJuego();
+}
+
+void MenusJuego::Musica() {
+    forms::MenuItem& item = ventana_.Menu_Opciones[kMusica];
+    if (item.Checked()) {
+        medios_.ApagarMusica();
+        item.Checked(false);
+    } else {
+        item.Checked(true);
+        medios_.IniciarMusica();
+    }
+}
+
+void MenusJuego::Sonidos() {
+    ventana_.Menu_Opciones[kSonidos].Checked(Silencio());
+    FijarSilencio(!Silencio());
+}
+
+void MenusJuego::Animaciones() {
+    ventana_.Menu_Opciones[kAnimaciones].Checked(medios_.VideosApagados());
+    medios_.VideosApagados(!medios_.VideosApagados());
+    if (!medios_.VideosApagados() && juego_.MensajeVisible) medios_.ReproducirVideoPersonaje();
+    juego_.CantidadVideos = 0;
+    juego_.SiguienteVideo = 0;
+}
+
+void MenusJuego::ControlVolumen() {
+    bucle_.SuspenderJuego();
+    bucle_.ReanudarJuego();
+}
+
+void MenusJuego::Demo() {
+    if (juego_.PartidaModificada && !Confirmar(kTextoDemo, 0)) return;
+    for (int p = 1; p <= kJugadores; ++p) juego_.TipoJugador[p] = kTipoComputadora;
+    juego_.ModoDemo = true;
+    reglas_.NuevaPartida();
+    reglas_.PasarTurno();
+}
+
+void MenusJuego::AcercaDe() {
+    bucle_.SuspenderJuego();
+    const std::string programa = programa_.RutaAplicacion + "About.exe";
+    win::ShellExecute(ventana_.hWnd(), "open", programa.c_str(), nullptr, nullptr, win::SW_HIDE);
+    bucle_.ReanudarJuego();
+}
+
+} // namespace tesk

@@ -1,0 +1,43 @@
+#pragma once
+
+// The handlers of the File, Options and Help menus of the main window.
+
+namespace tesk {
+
+class BucleJuego;
+class Form1;
+class MediosJuego;
+class ReglasJuego;
+struct DatosPrograma;
+struct EstadoJuego;
+
+class MenusJuego {
+public:
+    MenusJuego(Form1& ventana, EstadoJuego& juego, const DatosPrograma& programa, ReglasJuego& reglas,
+               MediosJuego& medios, BucleJuego& bucle);
+
+    void Menu_Archivo_Click(int Index);
+    void Menu_Opciones_Click(int Index);
+    void Menu_Ayuda_Click(int Index);
+
+private:
+    void Nuevo();
+    void Musica();
+    void Sonidos();
+    void Animaciones();
+    void ControlVolumen();
+    void Demo();
+    void AcercaDe();
+    // Asks text `texto` with Yes and No; false also when the window closed
+    // while the question was up.
+    bool Confirmar(int texto, int iconos);
+
+    Form1& ventana_;
+    EstadoJuego& juego_;
+    const DatosPrograma& programa_;
+    ReglasJuego& reglas_;
+    MediosJuego& medios_;
+    BucleJuego& bucle_;
+};
+
+} // namespace tesk

@@ -1,0 +1,193 @@
+#include "game/VentanaJuego.h"
+
+#include "game/ArmarPelicula.h"
+#include "game/Conversiones.h"
+#include "game/FinJuego.h"
+#include "game/geometry/GeometriaTablero.h"
+#include "kit/Manejo_Fuentes.h"
+#include "kit/Manejo_de_Texto.h"
+#include "kit/Modulo_Basico.h"
+#include "kit/media/Sonido_WAVE.h"
+#include "platform/Random.h"
+#include "platform/Window.h"
+#include "platform/forms/App.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/media/BibliotecaZRLib.h"
+
+#include <iostream>
+
+namespace tesk {
+
+namespace {
+
+constexpr char kSeccion[] = "TESK - BROLAN";
+constexpr int kBitmapTablero = 41;
+constexpr int kMenuVolumen = 5;
+constexpr int kMenuDemo = 7;
+
+// Mixer component and control types of the three lines the game unmutes.
+constexpr std::int32_t kAltavoces = 4;
+constexpr std::int32_t kSalidaWave = 0x1008;
+constexpr std::int32_t kSintetizador = 0x1004;
+constexpr std::int32_t kControlVolumen = 0x50030001;
+constexpr std::int32_t kControlSilencio = 0x20010002;
+
+} // namespace
+
+VentanaJuego::VentanaJuego(DatosPrograma& programa, Azar& azar)
+    : programa_(programa), medios_(ventana_, juego_, programa.RutaAplicacion), reglas_(juego_, *this, azar),
+      bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_),
+      menus_(ventana_, juego_, programa, reglas_, medios_, bucle_) {
+    animacion_.Reglas(reglas_);
+    medios_.Reglas(reglas_);
+    ConectarEventos();
+}
+
+void VentanaJuego::ConectarEventos() {
+    ventana_.LoadEvent.Connect([this] { Form_Load(); });
+    ventana_.UnloadEvent.Connect([this] { Form_Unload(); });
+    ventana_.Resize.Connect([this] { ColocarTablero(); });
+    ventana_.KeyUp.Connect([this](int& tecla, int& mayusculas) { bucle_.Form_KeyUp(tecla, mayusculas); });
+    ventana_.Timer_General.Tick.Connect([this] { bucle_.Timer_General_Timer(); });
+    ventana_.BotPausa.Click.Connect([this] { bucle_.BotPausa_Click(); });
+    ventana_.boton.Connect(&forms::CommandButton::Click, [this](int indice) {
+        if (!estado_.Pausado) reglas_.boton_Click(indice);
+    });
+    ventana_.Menu_Archivo.Connect(&forms::MenuItem::Click, [this](int i) { menus_.Menu_Archivo_Click(i); });
+    ventana_.Menu_Opciones.Connect(&forms::MenuItem::Click, [this](int i) { menus_.Menu_Opciones_Click(i); });
+    ventana_.Menu_Ayuda.Connect(&forms::MenuItem::Click, [this](int i) { menus_.Menu_Ayuda_Click(i); });
+}
+
+void VentanaJuego::Form_Load() {
+    platform::Randomize();
+    PonerTextos();
+    AbrirMezclador();
+    ColocarTablero();
+    if (estado_.FaseInicio == 1) {
+        InicializarTablero();
+        medios_.IniciarMusica();
+    }
+    estado_.PrimerTick = true;
+    ventana_.Timer_General.Enabled(true);
+}
+
+void VentanaJuego::PonerTextos() {
+    auto texto = [](int n) { return Texto(static_cast<std::int16_t>(n)); };
+    for (int i = 0; i <= 2; ++i) ventana_.Menu[i].Caption(texto(i));
+    ventana_.Menu_Archivo[0].Caption(texto(3));
+    ventana_.Menu_Archivo[4].Caption(texto(7));
+    for (const auto& [indice, numero] : {std::pair{0, 8}, std::pair{1, 9}, std::pair{2, 10}, std::pair{3, 11},
+                                         std::pair{5, 13}})
+        ventana_.Menu_Opciones[indice].Caption(texto(numero));
+    ventana_.Menu_Ayuda[0].Caption(texto(21));
+    ventana_.Menu_Ayuda[1].Caption(texto(22));
+    ventana_.Diálogo.Filter = texto(72) + " (*.TSK)|*.TSK|";
+    ventana_.BotPausa.Caption(texto(65));
+    forms::App::HelpFile(std::to_string(programa_.IdiomaActual) + ".HLP");
+}
+
+// The three lines are unmuted at every start, as the game always did.
+void VentanaJuego::AbrirMezclador() {
+    if (platform::AbrirMixer() == 0) {
+        ventana_.Menu_Opciones[kMenuVolumen].Enabled(false);
+        return;
+    }
+    struct Linea {
+        std::int32_t tipo;
+        std::int32_t& volumen;
+    };
+    for (const Linea& l : {Linea{kAltavoces, programa_.IdVolumenGeneral}, Linea{kSalidaWave, programa_.IdVolumenWave},
+                           Linea{kSintetizador, programa_.IdVolumenMidi}}) {
+        std::int32_t linea = 0;
+        std::int32_t cantidad = 0;
+        std::int32_t silencio = 0;
+        platform::BuscarIdComponente(l.tipo, linea);
+        platform::BuscarIdControl(linea, kControlVolumen, l.volumen, cantidad);
+        if (platform::BuscarIdControl(linea, kControlSilencio, silencio, cantidad) != 0)
+            platform::CambiarEstadoSwitch(silencio, 0);
+    }
+}
+
+// The board sits in the middle of the window's client area, or at its top
+// left on a 640 x 480 screen or when the client area is smaller.
+void VentanaJuego::ColocarTablero() {
+    if (win::GetSystemMetrics(win::SM_CXSCREEN) == 640 && win::GetSystemMetrics(win::SM_CYSCREEN) == 480) {
+        ventana_.Tablero.Move(0, 0);
+        return;
+    }
+    ventana_.Tablero.Move(std::max(0, (ventana_.ScaleWidth() - kAnchoTablero) / 2),
+                          std::max(0, (ventana_.ScaleHeight() - kAltoTablero) / 2));
+}
+
+void VentanaJuego::InicializarTablero() {
+    juego_.PrepararTablasFijas();
+    animacion_.Inicializar();
+    ventana_.Tablero.Picture(forms::LoadResPicture(kBitmapTablero));
+    tablero_.Inicializar();
+    medios_.Inicializar();
+}
+
+void VentanaJuego::Form_Unload() {
+    if (!EscribirIni(kSeccion, "Idioma", static_cast<double>(programa_.IdiomaActual)))
+        std::cerr << "Teskplay: the settings file " << ArchivoIni() << " could not be written\n";
+    TerminarPrograma();
+}
+
+void VentanaJuego::TerminarPrograma() {
+    medios_.Terminar();
+    platform::CerrarMixer();
+    QuitarFuente(programa_.RutaAplicacion, "comic.ttf");
+}
+
+void VentanaJuego::LimpiarVista() {
+    if (medios_.VideoCentralActivo()) medios_.CerrarVideoCentral();
+    medios_.DetenerVideoPersonaje();
+    ventana_.Menu_Opciones[kMenuDemo].Enabled(true);
+    estado_.EsperaTirada = 0;
+    animacion_.Detener();
+    MostrarContadoresMeta(false);
+    ventana_.JuegoFinalizado[0].Visible(false);
+    ventana_.JuegoFinalizado[1].Visible(false);
+    ventana_.Tablero.Picture(forms::LoadResPicture(kBitmapTablero));
+}
+
+void VentanaJuego::MostrarContadoresMeta(bool visibles) {
+    for (int p = 1; p <= kJugadores; ++p) {
+        ventana_.EtiquetaSup[p].Visible(visibles);
+        ventana_.EtiquetaInf[p].Visible(visibles);
+    }
+}
+
+void VentanaJuego::RedibujarZona(Punto pos, Punto tam, bool refrescar) {
+    tablero_.RedibujarZona(AVector(pos), AVector(tam), refrescar);
+}
+
+void VentanaJuego::InvalidarZona(Punto pos, Punto tam) { tablero_.InvalidarZona(AVector(pos), AVector(tam)); }
+
+void VentanaJuego::MostrarMensaje(int) {}
+
+void VentanaJuego::OcultarMensaje(int, bool) {}
+
+void VentanaJuego::MostrarContadorMeta(int jugador, int cantidad) {
+    for (forms::Label* etiqueta : {&ventana_.EtiquetaSup[jugador], &ventana_.EtiquetaInf[jugador]}) {
+        etiqueta->Caption(std::to_string(cantidad));
+        etiqueta->Visible(true);
+    }
+}
+
+void VentanaJuego::MostrarFinJuego() { tesk::MostrarFinJuego(ventana_, medios_, juego_); }
+
+// A window closed while the question was up answers No.
+bool VentanaJuego::PreguntarSiNo(int texto) {
+    const int respuesta = forms::MsgBox(Texto(static_cast<std::int16_t>(texto)), forms::vbYesNo, kSeccion);
+    return respuesta == forms::vbYes && ventana_.Loaded();
+}
+
+void VentanaJuego::SonarTirada() { ReproducirSonido(true); }
+
+void VentanaJuego::ArmarPelicula(int inicio, std::span<const PuntoRecorrido> puntos, bool salioDeCasa) {
+    tesk::ArmarPelicula(animacion_.Pelicula(), juego_.JugadorActual, inicio, puntos, salioDeCasa);
+    animacion_.IniciarPelicula();
+}
+
+} // namespace tesk

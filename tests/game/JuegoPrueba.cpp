@@ -1,0 +1,66 @@
+#include "tests/game/JuegoPrueba.h"
+
+#include "kit/media/Sonido_WAVE.h"
+#include "platform/EventLoop.h"
+#include "platform/Scheduler.h"
+#include "platform/forms/Script.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace tesk::prueba {
+
+namespace {
+
+std::string CarpetaAjustesNueva() {
+    const auto carpeta = std::filesystem::temp_directory_path() /
+                         ("tesk-juego-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(carpeta);
+    return carpeta.string();
+}
+
+// Prepared before the program object exists: the clock, the scripts, the
+// settings folder and the devices.
+std::string Preparar() {
+    platform::Scheduler::Get().UseVirtualClock();
+    forms::Script::Start();
+    const std::string ajustes = CarpetaAjustesNueva();
+    ::setenv("XDG_CONFIG_HOME", ajustes.c_str(), 1);
+    FijarSilencio(true);
+    return ajustes;
+}
+
+} // namespace
+
+JuegoPrueba::JuegoPrueba(unsigned semilla, const std::string& carpeta)
+    : azar_(semilla), ajustes_(Preparar()), medios_(MediosFalsos::Instalar()), programa_(azar_, carpeta) {
+    medios_.Olvidar();
+    programa_.Main();
+}
+
+JuegoPrueba::~JuegoPrueba() {
+    if (Ventana().Loaded()) Ventana().Unload();
+    platform::ProcessPendingEvents();
+    forms::Script::Stop();
+    std::filesystem::remove_all(ajustes_);
+}
+
+void JuegoPrueba::Tick(int n) {
+    for (int i = 0; i < n; ++i) {
+        platform::Scheduler::Get().Advance(kTick);
+        platform::ProcessPendingEvents();
+    }
+}
+
+bool JuegoPrueba::TickHasta(const std::function<bool()>& hecho, int maximo) {
+    for (int i = 0; i < maximo; ++i) {
+        if (hecho()) return true;
+        Tick();
+    }
+    return hecho();
+}
+
+void JuegoPrueba::EmpezarDemo() { Ventana().Menu_Opciones[7].Click.Raise(); }
+
+} // namespace tesk::prueba

@@ -1,0 +1,48 @@
+#pragma once
+
+// The game program started as its entry starts it, offscreen, on the
+// virtual clock, with fake media devices, scripted message boxes, muted
+// sounds and a settings folder of its own; the die draws from a seed.
+
+#include "game/Programa.h"
+#include "game/rules/AzarSembrado.h"
+#include "tests/game/MediosFalsos.h"
+
+#include <functional>
+#include <string>
+
+namespace tesk::prueba {
+
+constexpr int kTick = 65;
+
+class JuegoPrueba {
+public:
+    explicit JuegoPrueba(unsigned semilla = 7, const std::string& carpeta = TESK_PROGRAM_DIR);
+    ~JuegoPrueba();
+    JuegoPrueba(const JuegoPrueba&) = delete;
+    JuegoPrueba& operator=(const JuegoPrueba&) = delete;
+
+    VentanaJuego& V() { return programa_.Ventana(); }
+    Form1& Ventana() { return V().Ventana(); }
+    EstadoJuego& Juego() { return V().Juego(); }
+    EstadoVentana& Estado() { return V().Estado(); }
+    MediosFalsos& Medios() { return medios_; }
+    const std::string& CarpetaAjustes() const { return ajustes_; }
+
+    // `n` ticks of the main timer, the window's events handled after each.
+    void Tick(int n = 1);
+    // Ticks until `hecho` holds; false when it did not within `maximo`.
+    bool TickHasta(const std::function<bool()>& hecho, int maximo);
+    // The first tick: the window shows.
+    void Mostrar() { Tick(); }
+    // Options > Demo, as a click on the menu item does it.
+    void EmpezarDemo();
+
+private:
+    AzarSembrado azar_;
+    std::string ajustes_;
+    MediosFalsos& medios_;
+    Programa programa_;
+};
+
+} // namespace tesk::prueba

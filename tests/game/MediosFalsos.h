@@ -1,0 +1,46 @@
+#pragma once
+
+// Media devices for the game's tests: tunes and clips that play on the
+// platform's virtual clock, so whole games take no real time. A tune lasts
+// its table length, a clip what its file's header says; a clip shows a
+// plain colour in the host window while it plays. Every command is logged.
+//
+// A blocking play (the ambient clip) waits with the clock's ticks held; the
+// devices then move the clock on themselves each time they are asked for
+// their mode, as time passes while a real clip plays.
+
+#include "platform/media/DispositivoMci.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tesk::prueba {
+
+struct OrdenMedio {
+    enum Clase { Abrir, Reproducir, Detener, Pausar, Reanudar, Buscar, Cerrar, Terminar };
+    Clase clase = Abrir;
+    std::string carpeta;          // "Midi" or "Video"
+    int numero = 0;               // the file's number
+    std::int64_t tiempo = 0;      // virtual ms
+    std::uint32_t posicion = 0;   // where the media stood
+    medios::RectanguloMci destino; // clips: where in the host window
+};
+
+class MediosFalsos {
+public:
+    // Makes the fakes the devices of the sequencer and digitalvideo types.
+    static MediosFalsos& Instalar();
+
+    const std::vector<OrdenMedio>& Ordenes() const { return ordenes_; }
+    void Olvidar() { ordenes_.clear(); }
+    // The colour a clip shows: 0x00RRGGBB from its number.
+    static std::uint32_t ColorDeVideo(int numero);
+
+    void Anotar(OrdenMedio orden) { ordenes_.push_back(std::move(orden)); }
+
+private:
+    std::vector<OrdenMedio> ordenes_;
+};
+
+} // namespace tesk::prueba
