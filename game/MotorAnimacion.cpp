@@ -142,6 +142,8 @@ void MotorAnimacion::AvanzarPelicula() {
     const Vector lugar = SumarVectores(origenTramo_, EscalarVector(fraccionTramo_, desplazamiento_));
     proyectorMovil_.Borrar(true);
     proyectorMovil_.Transparencia(static_cast<std::int16_t>(cuadro), lugar.X, lugar.Y, true, true);
+    ultimoCuadro_ = cuadro;
+    ultimoLugar_ = lugar;
     if (pelicula_.Tipo() < kTipoRecuperacion) fraccionTramo_ += incrementoTramo_;
     if (++contadorTramo_ == ticksTramo_) finTramo_ = true;
 }

@@ -43,6 +43,11 @@ public:
     // A new game: no film runs.
     void Detener() { peliculaActiva_ = false; }
 
+    // The sprite as the last tick drew it: its strip, frame and top-left.
+    int TiraActual() const { return tiraActual_; }
+    int UltimoCuadro() const { return ultimoCuadro_; }
+    Vector UltimoLugar() const { return ultimoLugar_; }
+
 private:
     void PrepararTramo();
     void CargarTiraTramo(bool ignorarFondo);
@@ -67,6 +72,8 @@ private:
     int contadorTramo_ = 0;
     bool finTramo_ = false;
     int orientacion_ = 0;
+    int ultimoCuadro_ = 0;
+    Vector ultimoLugar_;
 };
 
 } // namespace tesk

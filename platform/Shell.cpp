@@ -25,10 +25,16 @@ QString LocalFile(const char* file) {
     return path.chopped(4);
 }
 
+platform::ShellHandler& Replacement() {
+    static platform::ShellHandler handler;
+    return handler;
+}
+
 } // namespace
 
-int ShellExecute(HWND, const char*, const char* file, const char* parameters, const char* folder, int) {
+int ShellExecute(HWND, const char* verb, const char* file, const char* parameters, const char* folder, int show) {
     if (!file) return kFileNotFound;
+    if (Replacement()) return Replacement()(verb, file, show);
     platform::EnsureApplication();
     const QFileInfo target(LocalFile(file));
     if (!target.exists()) return kFileNotFound;
@@ -42,3 +48,9 @@ int ShellExecute(HWND, const char*, const char* file, const char* parameters, co
 }
 
 } // namespace tesk::win
+
+namespace tesk::platform {
+
+void ReplaceShellExecute(ShellHandler handler) { win::Replacement() = std::move(handler); }
+
+} // namespace tesk::platform

@@ -6,6 +6,9 @@
 
 #include "platform/WinTypes.h"
 
+#include <functional>
+#include <string>
+
 namespace tesk::win {
 
 constexpr int SW_HIDE = 0;
@@ -17,3 +20,11 @@ int ShellExecute(HWND owner, const char* verb, const char* file, const char* par
                  int show);
 
 } // namespace tesk::win
+
+namespace tesk::platform {
+
+// For tests: while set, ShellExecute hands its call here and starts nothing.
+using ShellHandler = std::function<int(const char* verb, const std::string& file, int show)>;
+void ReplaceShellExecute(ShellHandler handler);
+
+} // namespace tesk::platform

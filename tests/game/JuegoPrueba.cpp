@@ -1,5 +1,6 @@
 #include "tests/game/JuegoPrueba.h"
 
+#include "game/geometry/GeometriaTablero.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/EventLoop.h"
 #include "platform/Scheduler.h"
@@ -62,5 +63,32 @@ bool JuegoPrueba::TickHasta(const std::function<bool()>& hecho, int maximo) {
 }
 
 void JuegoPrueba::EmpezarDemo() { Ventana().Menu_Opciones[7].Click.Raise(); }
+
+void JuegoPrueba::PrepararPartida(const std::array<int, kJugadores + 1>& tipos) {
+    Juego().TipoJugador = tipos;
+    Juego().ModoDemo = false;
+    V().Reglas().NuevaPartida();
+}
+
+void JuegoPrueba::PonerFicha(int ficha, int casilla) {
+    EstadoJuego& juego = Juego();
+    const int p = JugadorDeFicha(ficha);
+    DatosFicha& f = juego.Fichas[ficha];
+    const int antes = f.Casilla;
+    if (antes > 0 && --juego.Casillas[antes].Cantidad == 0) juego.Casillas[antes].Dueño = 0;
+    if (antes > 0) V().RedibujarZona(f.Posicion, kTamFicha[p], true);
+    DatosCasilla& destino = juego.Casillas[casilla];
+    const bool conRegistro = destino.Dueño != p && casilla != CasillaMeta(p);
+    destino = {destino.Cantidad + 1, p};
+    f.Casilla = conRegistro ? casilla : 0;
+    f.Cuadro = EsCasa(casilla) ? kCuadroEnCasa : 0;
+    f.Posicion = PuntoCasilla(casilla) - kPuntoApoyo[p][f.Cuadro];
+    if (conRegistro) V().RedibujarZona(f.Posicion, kTamFicha[p], true);
+}
+
+void JuegoPrueba::ForzarDado(int valor) {
+    Juego().DadoForzado = valor;
+    Juego().DadoForzadoPendiente = true;
+}
 
 } // namespace tesk::prueba

@@ -37,6 +37,14 @@ public:
     void Mostrar() { Tick(); }
     // Options > Demo, as a click on the menu item does it.
     void EmpezarDemo();
+    // Seats the teams (0 none, 1 computer, -1 person) and resets the board as
+    // a new game does; the first turn is not given yet.
+    void PrepararPartida(const std::array<int, kJugadores + 1>& tipos);
+    // Puts token `ficha` on `casilla` (a goal holds it without a record),
+    // keeping squares and records in step, and draws it.
+    void PonerFicha(int ficha, int casilla);
+    // The next throw gives `valor`.
+    void ForzarDado(int valor);
 
 private:
     AzarSembrado azar_;

@@ -1,0 +1,244 @@
+// The music and video cues: tune changes at bar marks, the character video
+// and the ambient clips, the event clips of a move in their places, and what
+// a reset or Esc does to them.
+
+#include "game/geometry/LugaresTablero.h"
+#include "platform/Gdi.h"
+#include "platform/Resources.h"
+#include "platform/Scheduler.h"
+#include "platform/Window.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Script.h"
+#include "tests/game/JuegoPrueba.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tesk::prueba {
+namespace {
+
+std::vector<OrdenMedio> De(const MediosFalsos& medios, OrdenMedio::Clase clase, const std::string& carpeta) {
+    std::vector<OrdenMedio> ordenes;
+    for (const OrdenMedio& o : medios.Ordenes())
+        if (o.clase == clase && o.carpeta == carpeta) ordenes.push_back(o);
+    return ordenes;
+}
+
+win::COLORREF Mostrado(forms::PictureBox& caja, int x, int y) {
+    const win::HDC dc = win::GetDC(caja.hWnd());
+    const win::COLORREF c = win::GetPixel(dc, x, y);
+    win::ReleaseDC(caja.hWnd(), dc);
+    return c;
+}
+
+win::COLORREF ColorRef(std::uint32_t rrggbb) { return win::RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF); }
+
+win::COLORREF PixelDeBitmap(int id, int x, int y) {
+    const win::HBITMAP bitmap = win::LoadBitmap(id);
+    const win::HDC dc = win::CreateCompatibleDC({});
+    const win::HBITMAP antes = win::SelectObject(dc, bitmap);
+    const win::COLORREF c = win::GetPixel(dc, x, y);
+    win::SelectObject(dc, antes);
+    win::DeleteDC(dc);
+    win::DeleteObject(bitmap);
+    return c;
+}
+
+class Musica : public testing::Test {
+protected:
+    Musica() { j.Mostrar(); }
+
+    // Ticks until the playing tune stands at `ms` or past it.
+    void HastaPosicion(std::int64_t ms) {
+        const std::int64_t inicio = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back().tiempo;
+        const std::int64_t desde = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back().posicion;
+        while (platform::Scheduler::Get().Now() - inicio + desde < ms) j.Tick();
+    }
+
+    void PasarTurnoA(int jugador) {
+        j.Juego().JugadorActual = jugador;
+        j.V().SolicitarCambioTema(jugador);
+    }
+
+    // The tune that was left, and where it stood then.
+    std::optional<OrdenMedio> CambioDeTema(int ticks) {
+        const std::size_t antes = De(j.Medios(), OrdenMedio::Cerrar, "Midi").size();
+        for (int i = 0; i < ticks; ++i) {
+            j.Tick();
+            const auto cierres = De(j.Medios(), OrdenMedio::Cerrar, "Midi");
+            if (cierres.size() > antes) return cierres.back();
+        }
+        return std::nullopt;
+    }
+
+    JuegoPrueba j;
+};
+
+TEST_F(Musica, ChangesAtTheNextBarMark) {
+    HastaPosicion(10000);
+    PasarTurnoA(2);
+    const auto cambio = CambioDeTema(100);
+    ASSERT_TRUE(cambio);
+    EXPECT_EQ(cambio->numero, 1);
+    EXPECT_GT(cambio->posicion, 11033u);
+    EXPECT_LE(cambio->posicion, 11033u + kTick);
+    const OrdenMedio nuevo = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back();
+    EXPECT_EQ(nuevo.numero, 2);
+    EXPECT_EQ(nuevo.posicion, 0u) << "from its beginning";
+}
+
+TEST_F(Musica, AChangeAskedAsTheTuneEndsHappensAtOnce) {
+    HastaPosicion(55100 - kTick + 1);
+    PasarTurnoA(3);
+    const auto cambio = CambioDeTema(1);
+    ASSERT_TRUE(cambio);
+    EXPECT_EQ(cambio->posicion, 55100u);
+}
+
+// Past the last bar mark the change waits for the tune's end.
+TEST_F(Musica, AChangeAskedPastTheLastBarMarkWaitsForTheEnd) {
+    PasarTurnoA(2);
+    ASSERT_TRUE(CambioDeTema(200));
+    HastaPosicion(62000);
+    PasarTurnoA(3);
+    const auto cambio = CambioDeTema(100);
+    ASSERT_TRUE(cambio);
+    EXPECT_EQ(cambio->numero, 2);
+    EXPECT_EQ(cambio->posicion, 65100u);
+}
+
+TEST_F(Musica, ATuneThatEndsStartsAgainAtItsSecondMark) {
+    HastaPosicion(55100);
+    j.Tick();
+    const OrdenMedio otraVez = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back();
+    EXPECT_EQ(otraVez.numero, 1);
+    EXPECT_EQ(otraVez.posicion, 3666u);
+}
+
+TEST_F(Musica, TheSameTuneOrNoMusicAsksForNoChange) {
+    PasarTurnoA(1);
+    EXPECT_FALSE(CambioDeTema(300)) << "tune 1 plays already";
+    j.Ventana().Menu_Opciones[0].Click.Raise();
+    PasarTurnoA(4);
+    j.Ventana().Menu_Opciones[0].Click.Raise();
+    EXPECT_EQ(De(j.Medios(), OrdenMedio::Abrir, "Midi").back().numero, 4) << "music on again starts the player's tune";
+}
+
+TEST(VideoPersonaje, LoopsAndPlaysADifferentAmbientClipOnEveryFourthEnd) {
+    JuegoPrueba j;
+    j.Mostrar();
+    j.Juego().JugadorActual = 2;
+    j.V().Medios().ReproducirVideoPersonaje();
+    ASSERT_TRUE(j.V().Medios().VideoPersonajeActivo());
+    const auto abierto = De(j.Medios(), OrdenMedio::Reproducir, "Video").back();
+    EXPECT_EQ(abierto.numero, 21);
+    EXPECT_EQ(abierto.destino.x, 29);
+    EXPECT_EQ(abierto.destino.y, 14);
+    j.Tick(static_cast<int>(8 * 2000 / kTick) + 40);
+    std::vector<int> ambientes;
+    for (const OrdenMedio& o : De(j.Medios(), OrdenMedio::Abrir, "Video"))
+        if (o.numero >= 24) ambientes.push_back(o.numero);
+    ASSERT_EQ(ambientes.size(), 2u) << "ends 4 and 8";
+    EXPECT_NE(ambientes[0], ambientes[1]);
+    const int a = ambientes[1] - 23;
+    const Punto lugar = kLugarVideoAmbiente[a];
+    EXPECT_NE(Mostrado(j.Ventana().Tablero, lugar.X + 5, lugar.Y + 5), ColorRef(MediosFalsos::ColorDeVideo(a + 23)))
+        << "the ambient clip leaves no picture behind";
+    EXPECT_GE(De(j.Medios(), OrdenMedio::Reproducir, "Video").size(), 10u) << "the character video loops";
+}
+
+class VideosDeMovimiento : public testing::Test {
+protected:
+    VideosDeMovimiento() {
+        j.Mostrar();
+        j.PrepararPartida({0, 1, 0, 1, 0});
+    }
+
+    // Player 1 throws `tirada` from square 10 onto a flamingo token.
+    void Capturar() {
+        j.PonerFicha(0, 10);
+        j.PonerFicha(8, 13);
+        j.ForzarDado(3);
+        j.V().Reglas().PasarTurno();
+        while (!j.V().Medios().VideoCentralActivo()) j.Tick();
+    }
+
+    JuegoPrueba j;
+};
+
+TEST_F(VideosDeMovimiento, ACaptureShowsTheCaptorBigThenTheCapturedSmall) {
+    Capturar();
+    auto reproducidos = De(j.Medios(), OrdenMedio::Reproducir, "Video");
+    ASSERT_EQ(reproducidos.size(), 1u);
+    EXPECT_EQ(reproducidos[0].numero, 4);
+    EXPECT_EQ(reproducidos[0].destino.x, 219);
+    EXPECT_EQ(reproducidos[0].destino.y, 140);
+    EXPECT_EQ(win::GetPixel(j.Ventana().Tablero.hDC(), 192, 115), PixelDeBitmap(18, 2, 2)) << "the clip frame";
+    while (De(j.Medios(), OrdenMedio::Reproducir, "Video").size() < 2) j.Tick();
+    reproducidos = De(j.Medios(), OrdenMedio::Reproducir, "Video");
+    EXPECT_EQ(reproducidos[1].numero, 10);
+    EXPECT_EQ(reproducidos[1].destino.x, 0);
+    EXPECT_EQ(reproducidos[1].destino.y, 330);
+    EXPECT_EQ(win::GetPixel(j.Ventana().Tablero.hDC(), 192, 115), PixelDeBitmap(41, 192, 115))
+        << "the middle of the board is back";
+    while (j.V().Medios().VideoCentralActivo()) j.Tick();
+    EXPECT_TRUE(j.V().Animacion().PeliculaActiva()) << "the turn passed: the captor throws again";
+    EXPECT_EQ(j.Juego().JugadorActual, 1);
+}
+
+TEST_F(VideosDeMovimiento, EscCutsTheClipsAndPassesTheTurn) {
+    Capturar();
+    int esc = 27;
+    int sin = 0;
+    j.V().Bucle().Form_KeyUp(esc, sin);
+    EXPECT_FALSE(j.V().Medios().VideoCentralActivo());
+    EXPECT_EQ(win::GetPixel(j.Ventana().Tablero.hDC(), 192, 115), PixelDeBitmap(41, 192, 115));
+    EXPECT_TRUE(j.V().Animacion().PeliculaActiva()) << "the next throw started";
+    j.Tick(100);
+    EXPECT_EQ(De(j.Medios(), OrdenMedio::Reproducir, "Video").size(), 1u) << "the rest of the queue is dropped";
+}
+
+TEST_F(VideosDeMovimiento, WithAnimationsOffTheTurnPassesAsTheFilmEnds) {
+    j.Ventana().Menu_Opciones[2].Click.Raise();
+    j.PonerFicha(0, 10);
+    j.PonerFicha(8, 13);
+    j.ForzarDado(3);
+    j.V().Reglas().PasarTurno();
+    bool movimiento = false;
+    for (int i = 0; i < 200; ++i) {
+        j.Tick();
+        const int t = j.V().Animacion().Pelicula().Trayec();
+        if (t >= 1 && t <= 28) movimiento = true;
+        if (movimiento && t >= 29) break;
+    }
+    EXPECT_TRUE(movimiento);
+    EXPECT_EQ(j.V().Animacion().Pelicula().Trayec(), 29) << "the next die falls in the tick the move ended";
+    EXPECT_TRUE(De(j.Medios(), OrdenMedio::Abrir, "Video").empty());
+}
+
+// A new game during a big clip restores the middle before the board is
+// cleared, so the old middle is never pasted into the new game.
+TEST_F(VideosDeMovimiento, ANewGameDuringABigClipLeavesNoOldBoardBehind) {
+    j.PonerFicha(1, 74);
+    Capturar();
+    ASSERT_EQ(De(j.Medios(), OrdenMedio::Reproducir, "Video").back().numero, 4);
+    j.ForzarDado(6);
+    forms::Script::AnswerMessageBox(forms::vbYes);
+    j.EmpezarDemo();
+    j.Tick(300);
+    ASSERT_GT(j.Juego().Fichas[0].Casilla, 0) << "the new game's first token has left its nest";
+    const win::HDC tablero = j.Ventana().Tablero.hDC();
+    const Punto sobreLaVieja = {370, 170};
+    bool igual = true;
+    for (int dx = -4; dx <= 4; ++dx)
+        igual = igual && win::GetPixel(tablero, sobreLaVieja.X + dx, sobreLaVieja.Y) ==
+                             PixelDeBitmap(41, sobreLaVieja.X + dx, sobreLaVieja.Y);
+    EXPECT_EQ(j.Juego().Casillas[74].Cantidad, 0);
+    EXPECT_TRUE(igual) << "the old token on 74 came back";
+}
+
+} // namespace
+} // namespace tesk::prueba
