@@ -1,7 +1,11 @@
 #include "ArchivoRf.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace tesk::showcase {
 
@@ -40,13 +44,28 @@ CabeceraDib DecodificarCabecera(const uint8_t* b)
 }
 
 // Only uncompressed, bottom-up, 8-bit pictures whose rows all fit their
-// pixel block are accepted.
+// pixel block, and no larger than a picture About can show, are accepted.
 bool CabeceraValida(const CabeceraDib& c)
 {
-    return c.biSize == kBytesCabecera && c.biWidth > 0 && c.biWidth <= kLadoMaximo &&
-           c.biHeight > 0 && c.biHeight <= kLadoMaximo && c.biPlanes == 1 && c.biBitCount == 8 &&
-           c.biCompression == 0 && c.biClrUsed <= kEntradasPaleta &&
-           c.biSizeImage >= BytesPorFila(c.biWidth) * c.biHeight;
+    return c.biSize == kBytesCabecera && c.biWidth > 0 && c.biWidth <= kAnchoMaximoRf && c.biHeight > 0 &&
+           c.biHeight <= kAltoMaximoRf && c.biPlanes == 1 && c.biBitCount == 8 && c.biCompression == 0 &&
+           c.biClrUsed <= kEntradasPaleta && c.biSizeImage >= BytesPorFila(c.biWidth) * c.biHeight &&
+           c.biSizeImage <= kBytesMaximosRf;
+}
+
+AperturaRf FalloDeApertura(int error)
+{
+    return error == ENOENT || error == ENOTDIR ? AperturaRf::NoExiste : AperturaRf::NoLegible;
+}
+
+// Regular files only; their size comes with the answer.
+AperturaRf TipoDeArchivo(int descriptor, uint64_t& tamaño)
+{
+    struct stat datos {};
+    if (::fstat(descriptor, &datos) != 0) return AperturaRf::NoLegible;
+    if (!S_ISREG(datos.st_mode)) return AperturaRf::NoEsArchivoNormal;
+    tamaño = static_cast<uint64_t>(datos.st_size);
+    return AperturaRf::Abierto;
 }
 
 uint64_t DesplazamientoDe(const EntradaRf& e)
@@ -57,57 +76,81 @@ uint64_t DesplazamientoDe(const EntradaRf& e)
 
 }  // namespace
 
-void ArchivoRf::Abrir(const std::string& ruta)
+ArchivoRf::~ArchivoRf()
 {
     Cerrar();
-    auto archivo = std::make_unique<std::ifstream>(ruta, std::ios::binary);
-    if (!archivo->is_open()) return;
-    flujo_ = std::move(archivo);
-    LeerDirectorio();
 }
 
-void ArchivoRf::AbrirBytes(std::string bytes)
+// Opened without waiting, so that a named pipe cannot hold the start-up, and
+// kept only when it is a regular file. Other openers are not shut out.
+AperturaRf ArchivoRf::Abrir(const std::string& ruta)
 {
     Cerrar();
-    flujo_ = std::make_unique<std::istringstream>(std::move(bytes), std::ios::binary);
-    LeerDirectorio();
+    const int descriptor = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return FalloDeApertura(errno);
+    const AperturaRf tipo = TipoDeArchivo(descriptor, tamaño_);
+    if (tipo != AperturaRf::Abierto) {
+        ::close(descriptor);
+        return tipo;
+    }
+    descriptor_ = descriptor;
+    return LeerDirectorio();
+}
+
+AperturaRf ArchivoRf::AbrirBytes(std::string bytes)
+{
+    Cerrar();
+    memoria_ = std::move(bytes);
+    tamaño_ = memoria_.size();
+    return LeerDirectorio();
 }
 
 void ArchivoRf::Cerrar()
 {
-    flujo_.reset();
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    memoria_.clear();
+    tamaño_ = 0;
     directorio_.clear();
     inicioDirectorio_ = 0;
 }
 
 bool ArchivoRf::LeerBytes(uint64_t posicion, void* destino, uint64_t n)
 {
-    flujo_->clear();
-    flujo_->seekg(static_cast<std::streamoff>(posicion));
-    flujo_->read(static_cast<char*>(destino), static_cast<std::streamsize>(n));
-    return flujo_->good() && static_cast<uint64_t>(flujo_->gcount()) == n;
+    if (posicion > tamaño_ || n > tamaño_ - posicion) return false;
+    auto* d = static_cast<char*>(destino);
+    if (descriptor_ < 0) {
+        std::memcpy(d, memoria_.data() + posicion, n);
+        return true;
+    }
+    while (n > 0) {
+        const ssize_t leidos = ::pread(descriptor_, d, n, static_cast<off_t>(posicion));
+        if (leidos < 0 && errno == EINTR) continue;
+        if (leidos <= 0) return false;
+        d += leidos;
+        posicion += static_cast<uint64_t>(leidos);
+        n -= static_cast<uint64_t>(leidos);
+    }
+    return true;
 }
 
-void ArchivoRf::LeerDirectorio()
+AperturaRf ArchivoRf::LeerDirectorio()
 {
-    flujo_->seekg(0, std::ios::end);
-    const std::streamoff fin = flujo_->tellg();
-    if (fin < 4) return;
-    const auto tamano = static_cast<uint64_t>(fin);
     uint8_t cuenta[4];
-    if (!LeerBytes(tamano - 4, cuenta, 4)) return;
+    if (tamaño_ < 4 || !LeerBytes(tamaño_ - 4, cuenta, 4)) return AperturaRf::SinDirectorio;
     const uint32_t n = U32(cuenta);
     const uint64_t bytesDirectorio = uint64_t{n} * kBytesEntradaRf;
-    if (n > kEntradasMaximas || bytesDirectorio + 4 > tamano) return;
+    if (n > kEntradasMaximas || bytesDirectorio + 4 > tamaño_) return AperturaRf::SinDirectorio;
     std::vector<uint8_t> bytes(bytesDirectorio);
-    const uint64_t inicio = tamano - 4 - bytesDirectorio;
-    if (n > 0 && !LeerBytes(inicio, bytes.data(), bytesDirectorio)) return;
+    const uint64_t inicio = tamaño_ - 4 - bytesDirectorio;
+    if (n > 0 && !LeerBytes(inicio, bytes.data(), bytesDirectorio)) return AperturaRf::SinDirectorio;
     directorio_.resize(n);
     for (uint32_t i = 0; i < n; ++i) {
         const uint8_t* p = bytes.data() + uint64_t{i} * kBytesEntradaRf;
         directorio_[i] = {U32(p), U32(p + 4), U32(p + 8), I32(p + 12)};
     }
     inicioDirectorio_ = inicio;
+    return AperturaRf::Abierto;
 }
 
 bool ArchivoRf::Leer(uint32_t id, DibEmpaquetado& destino)
@@ -146,9 +189,9 @@ ArchivoRf& ArchivoRfDelPrograma()
     return archivo;
 }
 
-void AbrirArchivoRf(const char* ruta)
+AperturaRf AbrirArchivoRf(const char* ruta)
 {
-    ArchivoRfDelPrograma().Abrir(ruta);
+    return ArchivoRfDelPrograma().Abrir(ruta);
 }
 
 void CerrarArchivoRf()

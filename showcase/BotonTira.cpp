@@ -24,7 +24,7 @@ std::optional<LRESULT> AtenderBotonTira(HWND ventana, BotonTira& b, int32_t cuad
 {
     switch (mensaje) {
     case kLeerEnabled: return b.Puntero.Enabled ? 1 : 0;
-    case kFijarEnabled: return FijarEnabled(ventana, b.Puntero, lParam != 0);
+    case kFijarEnabled: return FijarEnabled(ventana, b.Puntero, lParam != 0, true);
     case kLeerTira: return reinterpret_cast<LRESULT>(b.Tira.Tira);
     case kFijarTira: return FijarTira(ventana, b, cuadros, TiraDeMensaje(lParam));
     case kLeerCuadroInhabilitado: return b.Tira.CuadroInhabilitado ? 1 : 0;

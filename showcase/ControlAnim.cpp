@@ -38,12 +38,11 @@ void Animar(HWND ventana, EstadoAnim& e, bool animando)
         winapi::KillTimer(ventana, kTimerCuadros);
 }
 
-// Any change of strip, background, mask mode or frame grid comes here: it
-// stops the animation until it is asked for again.
-void ActualizarAnim(HWND ventana, EstadoAnim& e)
+// Ready or not, it stops the animation until it is asked for again.
+void Disponer(HWND ventana, EstadoAnim& e, bool listo)
 {
     const Vector cuadro = e.Sprite.TamañoCuadro();
-    e.Listo = e.Tira != nullptr && (!e.ConMascara || (e.FondoDC && VectoresIguales(e.TamañoFondo, cuadro)));
+    e.Listo = listo;
     if (e.Listo)
         AjustarTamañoVentana(ventana, cuadro.X, cuadro.Y);
     else
@@ -53,6 +52,13 @@ void ActualizarAnim(HWND ventana, EstadoAnim& e)
     e.Puntero.Encima = false;
     Animar(ventana, e, false);
     Invalidar(ventana);
+}
+
+// Any change of strip, background, mask mode or frame grid comes here.
+void ActualizarAnim(HWND ventana, EstadoAnim& e)
+{
+    const bool conFondo = e.FondoDC && VectoresIguales(e.TamañoFondo, e.Sprite.TamañoCuadro());
+    Disponer(ventana, e, e.Tira != nullptr && (!e.ConMascara || conFondo));
 }
 
 // The size of the bitmap selected in a device context, or nothing.
@@ -65,13 +71,19 @@ std::optional<Vector> TamañoDeFondo(win::HDC dc)
     return Vector{datos.bmWidth, datos.bmHeight};
 }
 
+// A background context without a bitmap leaves the picture not ready, even
+// one drawn without its mask.
 LRESULT FijarFondoDC(HWND ventana, EstadoAnim& e, win::HDC dc)
 {
     const std::optional<Vector> tamaño = TamañoDeFondo(dc);
     e.FondoDC = tamaño ? dc : win::HDC();
     e.TamañoFondo = tamaño.value_or(Vector{});
+    if (!tamaño) {
+        Disponer(ventana, e, false);
+        return 0;
+    }
     ActualizarAnim(ventana, e);
-    return tamaño ? 1 : 0;
+    return 1;
 }
 
 LRESULT FijarRejilla(HWND ventana, EstadoAnim& e, bool filas, int32_t n)
@@ -130,7 +142,9 @@ LRESULT Atender(HWND ventana, EstadoAnim& e, UINT mensaje, WPARAM wParam, LPARAM
         e.Sprite.DestinoDC(winapi::GetDC(ventana));
         return 0;
     case kLeerEnabled: return e.Puntero.Enabled ? 1 : 0;
-    case kFijarEnabled: return FijarEnabled(ventana, e.Puntero, lParam != 0);
+    case kFijarEnabled:
+        // Its frame looks the same either way.
+        return FijarEnabled(ventana, e.Puntero, lParam != 0, false);
     case kLeerTira: return reinterpret_cast<LRESULT>(e.Tira);
     case kFijarTira:
         e.Tira = TiraDeMensaje(lParam);

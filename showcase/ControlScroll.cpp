@@ -361,9 +361,9 @@ LRESULT Atender(HWND ventana, EstadoScroll& e, UINT mensaje, WPARAM wParam, LPAR
     case kLeerMin: return e.Valores.Min;
     case kFijarMin: FijarMin(e.Valores, valor); return 1;
     case kLeerValue: return e.Valores.Value;
-    case kFijarValue: FijarValue(e.Valores, valor); return 1;
+    case kFijarValue: FijarValueScroll(e.Valores, valor); return 1;
     case kLeerSmallChange: return e.Valores.SmallChange;
-    case kFijarSmallChange: FijarSmallChange(e.Valores, valor); return 1;
+    case kFijarSmallChange: FijarSmallChangeScroll(e.Valores, valor); return 1;
     case kLeerSensibilidad: return e.Sensibilidad;
     case kFijarSensibilidad:
         if (valor >= 1) e.Sensibilidad = valor;

@@ -196,7 +196,9 @@ LRESULT Atender(HWND ventana, EstadoTexto& e, UINT mensaje, WPARAM wParam, LPARA
         if (activo && wParam == kTimerSobre && !p.Pulsado) VigilarPuntero(ventana, p);
         return 0;
     case kLeerEnabled: return e.Puntero.Enabled ? 1 : 0;
-    case kFijarEnabled: return FijarEnabled(ventana, e.Puntero, lParam != 0);
+    case kFijarEnabled:
+        // The text's colour and weight follow Enabled and hover.
+        return FijarEnabled(ventana, e.Puntero, lParam != 0, true);
     case kLeerImagenFondo: return reinterpret_cast<LRESULT>(e.ImagenFondo);
     case kFijarImagenFondo: return FijarYActualizar(ventana, e, e.ImagenFondo, TiraDeMensaje(lParam));
     case kLeerSombra: return e.Sombra ? 1 : 0;

@@ -4,11 +4,6 @@
 
 namespace tesk::showcase {
 
-int64_t BytesPorFila(int64_t ancho)
-{
-    return (ancho + 3) / 4 * 4;
-}
-
 DibEmpaquetado DibEmpaquetado::Crear(int32_t ancho, int32_t alto)
 {
     DibEmpaquetado dib;

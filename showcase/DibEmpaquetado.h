@@ -21,7 +21,7 @@ inline constexpr uint8_t kIndiceTransparente = 255;
 inline constexpr int32_t kLadoMaximo = 32767;
 
 // Bytes of one row of an 8-bit picture of the given width.
-int64_t BytesPorFila(int64_t ancho);
+constexpr int64_t BytesPorFila(int64_t ancho) { return (ancho + 3) / 4 * 4; }
 
 struct DibEmpaquetado {
     // The header and the palette area of 256 entries, as one block.

@@ -90,7 +90,7 @@ std::optional<LRESULT> AtenderPuntero(HWND ventana, PunteroControl& p, bool acti
     }
 }
 
-LRESULT FijarEnabled(HWND ventana, PunteroControl& p, bool enabled)
+LRESULT FijarEnabled(HWND ventana, PunteroControl& p, bool enabled, bool repintar)
 {
     if (p.Enabled == enabled) return 1;
     p.Enabled = enabled;
@@ -100,7 +100,7 @@ LRESULT FijarEnabled(HWND ventana, PunteroControl& p, bool enabled)
         winapi::KillTimer(ventana, kTimerSobre);
     }
     p.Encima = false;
-    Invalidar(ventana);
+    if (repintar) Invalidar(ventana);
     return 1;
 }
 

@@ -41,7 +41,8 @@ void TerminarPulsacion(PunteroControl& p);
 std::optional<LRESULT> AtenderPuntero(HWND ventana, PunteroControl& p, bool activo, UINT mensaje, LPARAM lParam,
                                       const std::function<bool(LPARAM)>& dentro);
 // Enables or disables. Disabling ends a press, stops the hover poll and
-// clears hover. Returns 1, the answer of the set message.
-LRESULT FijarEnabled(HWND ventana, PunteroControl& p, bool enabled);
+// clears hover; a control whose look follows them is repainted. Returns 1,
+// the answer of the set message.
+LRESULT FijarEnabled(HWND ventana, PunteroControl& p, bool enabled, bool repintar);
 
 }  // namespace tesk::showcase

@@ -40,6 +40,20 @@ void FijarSmallChange(Rango& r, int32_t v)
     r.SmallChange = v >= 1 && v <= ancho ? v : MitadAlMenosUno(ancho);
 }
 
+void FijarValueScroll(Rango& r, int32_t v)
+{
+    if (v > r.Max || v < r.Min || r.SmallChange < 1)
+        r.Value = Limitar(r, v);
+    else
+        r.Value = Limitar(r, v / r.SmallChange * r.SmallChange);
+}
+
+void FijarSmallChangeScroll(Rango& r, int32_t v)
+{
+    const int64_t ancho = int64_t{r.Max} - r.Min;
+    r.SmallChange = v <= ancho ? v : MitadAlMenosUno(ancho);
+}
+
 int32_t Limitar(const Rango& r, int64_t v)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(v, r.Min, r.Max));

@@ -31,6 +31,8 @@ inline constexpr std::array<FilaBoton, 10> kBotones{{
     {363, {719, 540}, 0, 0, PapelBoton::Cerrar},
 }};
 
+// The window's client area, which the background picture fills.
+inline constexpr Vector kTamañoVentana{765, 590};
 inline constexpr uint32_t kImagenFondo = 361;
 inline constexpr Vector kPosicionProducto{585, 433};
 inline constexpr Vector kPosicionTexto{20, 500};

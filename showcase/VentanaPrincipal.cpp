@@ -1,6 +1,7 @@
 #include "VentanaPrincipal.h"
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 #include "ArchivoRf.h"
@@ -12,6 +13,7 @@
 #include "TextoJustificado.h"
 #include "platform/GdiText.h"
 #include "platform/Resources.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/winapi/RawWindows.h"
 
 namespace tesk::showcase {
@@ -19,6 +21,7 @@ namespace tesk::showcase {
 namespace {
 
 constexpr int kLargoDescripcion = 1000;
+constexpr int32_t kLargoRutaInicial = 260;
 
 struct Programa {
     HINSTANCE instancia = 0;
@@ -43,18 +46,25 @@ Programa& Estado()
 // The program's folder, up to and including its last separator.
 Cadena& DirectorioExe()
 {
-    static Cadena directorio(260);
+    static Cadena directorio(kLargoRutaInicial);
     return directorio;
 }
 
+// The whole path, however long: the buffer grows until the path fits it.
 void LeerDirectorioExe()
 {
     Cadena& d = DirectorioExe();
-    const auto largo = static_cast<int32_t>(winapi::GetModuleFileName(Estado().instancia, d.Buffer(), 260));
+    int32_t largo = 0;
+    for (;;) {
+        largo = static_cast<int32_t>(
+            winapi::GetModuleFileName(Estado().instancia, d.Buffer(), static_cast<winapi::DWORD>(d.Capacidad())));
+        if (largo + 1 < d.Capacidad()) break;
+        d.AjustarLongitud(2 * d.Capacidad());
+    }
     for (int32_t i = largo - 1; i > 0; --i) {
         if (d.Buffer()[i] == '/') {
             d.Buffer()[i + 1] = 0;
-            d.ActualizarLongitud();
+            d.AjustarLongitud(i + 2);
             return;
         }
     }
@@ -161,6 +171,28 @@ bool OfrecerAlPadre(const winapi::MSG& msg)
     return winapi::SendMessage(winapi::GetParent(msg.hwnd), kOfertaTecla, msg.wParam, msg.lParam) != 0;
 }
 
+// What is wrong with the picture file, in the user's words.
+const char* ProblemaDelArchivo(AperturaRf apertura)
+{
+    switch (apertura) {
+    case AperturaRf::NoExiste: return "does not exist";
+    case AperturaRf::NoEsArchivoNormal: return "is not a regular file";
+    case AperturaRf::NoLegible: return "cannot be read";
+    case AperturaRf::SinDirectorio: return "is not a picture file: its directory is missing or damaged";
+    case AperturaRf::Abierto: break;
+    }
+    return "holds no usable background picture (number 361)";
+}
+
+// Started from the game there is no terminal: the user is told in a box.
+void AvisarArchivoInutil(const std::string& ruta, AperturaRf apertura)
+{
+    const char* problema = ProblemaDelArchivo(apertura);
+    std::fprintf(stderr, "About: the picture file %s %s\n", ruta.c_str(), problema);
+    forms::MsgBox("About cannot show its window.\n\nThe picture file\n" + ruta + "\n" + problema + ".",
+                  forms::vbCritical, "About!!");
+}
+
 }  // namespace
 
 Vector PosicionVentana(Vector pantalla, Vector imagen)
@@ -182,8 +214,11 @@ HWND CrearVentanaPrincipal()
 {
     Programa& p = Estado();
     p.fondo = std::make_unique<ControlDib>();
-    // Without its background the window still opens, black, at a fixed size.
-    const Vector imagen = p.fondo->CargarImagenDib(kImagenFondo) ? p.fondo->Tamaño() : kTamañoSinFondo;
+    if (!p.fondo->CargarImagenDib(kImagenFondo)) {
+        p.fondo.reset();
+        return HWND();
+    }
+    const Vector imagen = p.fondo->Tamaño();
     win::RECT marco{0, 0, imagen.X, imagen.Y};
     winapi::AdjustWindowRect(&marco, kEstiloVentana, win::FALSE);
     const Vector posicion = PosicionVentana(p.pantalla, imagen);
@@ -235,6 +270,19 @@ int EjecutarBucleMensajes()
     return static_cast<int>(msg.wParam);
 }
 
+int EjecutarAbout(const std::string& rutaArchivo)
+{
+    const AperturaRf apertura = AbrirArchivoRf(rutaArchivo.c_str());
+    if (apertura != AperturaRf::Abierto || !CrearVentanaPrincipal()) {
+        AvisarArchivoInutil(rutaArchivo, apertura);
+        CerrarArchivoRf();
+        return kSalidaSinImagenes;
+    }
+    const int salida = EjecutarBucleMensajes();
+    CerrarArchivoRf();
+    return salida;
+}
+
 int WinMain(HINSTANCE instancia, HINSTANCE, const char*, int)
 {
     Programa& p = Estado();
@@ -243,11 +291,7 @@ int WinMain(HINSTANCE instancia, HINSTANCE, const char*, int)
     LeerDirectorioExe();
     RegistrarControles();
     RegistrarVentanaPrincipal(instancia);
-    AbrirArchivoRf(ConcatenarTexto(DirectorioExe(), "about.rf").Texto());
-    CrearVentanaPrincipal();
-    const int salida = EjecutarBucleMensajes();
-    CerrarArchivoRf();
-    return salida;
+    return EjecutarAbout(ConcatenarTexto(DirectorioExe(), "about.rf").Texto());
 }
 
 HWND VentanaPrincipal() { return Estado().ventana; }

@@ -68,7 +68,7 @@ void RawClient::Deliver(UINT message, const platform::MouseEvent& event) const {
     const RawWindow* record = RawWindowTable::Get().Live(window_);
     if (!record) return;
     const POINT origin = part_ == Part::Frame ? POINT{record->rect.left, record->rect.top} : ClientOrigin(*record);
-    platform::DeliverMouse(message, {origin.x + event.x, origin.y + event.y});
+    PostMouse(message, {origin.x + event.x, origin.y + event.y});
 }
 
 } // namespace tesk::winapi::detail

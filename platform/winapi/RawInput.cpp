@@ -45,10 +45,10 @@ HWND GetFocus() {
     return table.Live(table.focus) ? table.focus : HWND();
 }
 
+// Where the pointer is now, not where a raw window last saw it: the pointer
+// can leave the window straight from a control without another move there.
 BOOL GetCursorPos(POINT* point) {
-    if (!point) return win::FALSE;
-    *point = RawWindowTable::Get().cursor;
-    return win::TRUE;
+    return win::GetCursorPos(point);
 }
 
 std::uintptr_t SetTimer(HWND window, std::uintptr_t id, UINT interval, void*) {
@@ -95,25 +95,33 @@ DWORD GetModuleFileName(HINSTANCE, char* buffer, DWORD size) {
 
 } // namespace tesk::winapi
 
+namespace tesk::winapi::detail {
+
+void PostMouse(UINT message, POINT screen) {
+    RawWindowTable& table = RawWindowTable::Get();
+    const HWND target = GetCapture() ? GetCapture() : winapi::WindowFromPoint(screen);
+    if (!target) return;
+    POINT client = screen;
+    winapi::ScreenToClient(target, &client);
+    const LPARAM where = MAKELPARAM(client.x, client.y);
+    // Moves not yet taken are merged, as the screen does.
+    if (message == WM_MOUSEMOVE && !table.queue.empty() && table.queue.back().hwnd == target &&
+        table.queue.back().message == WM_MOUSEMOVE) {
+        table.queue.back().lParam = where;
+        return;
+    }
+    PostMessage(target, message, 0, where);
+}
+
+} // namespace tesk::winapi::detail
+
 namespace tesk::platform {
 
 using winapi::detail::RawWindowTable;
 
 void DeliverMouse(winapi::UINT message, win::POINT screen) {
-    RawWindowTable& table = RawWindowTable::Get();
-    table.cursor = screen;
-    const winapi::HWND target = winapi::GetCapture() ? winapi::GetCapture() : winapi::WindowFromPoint(screen);
-    if (!target) return;
-    win::POINT client = screen;
-    winapi::ScreenToClient(target, &client);
-    const winapi::LPARAM where = winapi::MAKELPARAM(client.x, client.y);
-    // Moves not yet taken are merged, as the screen does.
-    if (message == winapi::WM_MOUSEMOVE && !table.queue.empty() && table.queue.back().hwnd == target &&
-        table.queue.back().message == winapi::WM_MOUSEMOVE) {
-        table.queue.back().lParam = where;
-        return;
-    }
-    winapi::PostMessage(target, message, 0, where);
+    win::SetCursorPos(screen.x, screen.y);
+    winapi::detail::PostMouse(message, screen);
 }
 
 void DeliverChar(char character) {

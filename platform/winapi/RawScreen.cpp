@@ -100,7 +100,6 @@ int GetSystemMetrics(int index) {
 }
 
 BOOL SetCursorPos(int x, int y) {
-    detail::RawWindowTable::Get().cursor = {x, y};
     return win::SetCursorPos(x, y);
 }
 

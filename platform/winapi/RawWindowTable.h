@@ -79,7 +79,6 @@ public:
     int quitCode = 0;
     HWND capture;
     HWND focus;
-    POINT cursor;
     std::map<TimerKey, std::uint32_t> timers;  // scheduler timer per window timer
 
 private:
@@ -107,5 +106,8 @@ void ShowScreenWindows(RawWindow& window);
 void DestroyScreenWindows(RawWindow& window);
 // Removes every queued message and timer of a window.
 void ForgetMessagesOf(HWND window);
+// Posts a pointer message from the screen, at a screen point, to the capture
+// or else to the window under the point; the pointer is there already.
+void PostMouse(UINT message, POINT screen);
 
 } // namespace tesk::winapi::detail

@@ -80,6 +80,7 @@ BOOL ReleaseCapture();
 HWND GetCapture();
 HWND SetFocus(HWND window);
 HWND GetFocus();
+// The pointer on the screen, where it is now.
 BOOL GetCursorPos(POINT* point);
 BOOL SetCursorPos(int x, int y);
 
@@ -96,8 +97,9 @@ DWORD GetModuleFileName(HINSTANCE instance, char* buffer, DWORD size);
 namespace tesk::platform {
 
 // Screen input as the window system delivers it: the pointer moves to the
-// screen point and the message goes to the capture window, or else to the
-// window under the pointer, in its client coordinates. Tests use it to click.
+// screen point (GetCursorPos answers it from then on) and the message goes to
+// the capture window, or else to the window under the pointer, in its client
+// coordinates. Tests use it to click.
 void DeliverMouse(winapi::UINT message, win::POINT screen);
 // A typed character for the window with the focus.
 void DeliverChar(char character);

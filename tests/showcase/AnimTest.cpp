@@ -149,6 +149,28 @@ TEST_F(AnimTest, BackgroundOfAnotherSizeOrNoneIsNotReady)
     EXPECT_EQ(Enviar(kLeerFondoDC, 0), 0);
 }
 
+TEST_F(AnimTest, AFailedBackgroundLeavesEvenAnUnmaskedPictureNotReady)
+{
+    EXPECT_EQ(Vista(), Gris(10));
+    EXPECT_EQ(Enviar(kFijarFondoDC, 0), 0);
+    EXPECT_EQ(Vista(), 0u);
+    Raton(winapi::WM_MOUSEMOVE, 15, 15);
+    EXPECT_TRUE(Notificaciones().empty());
+}
+
+// Its look does not change, so nothing is repainted.
+TEST_F(AnimTest, DisablingEndsTheHoverAndItsPollWithoutRepainting)
+{
+    Raton(winapi::WM_MOUSEMOVE, 15, 15);
+    Enviar(kFijarEnabled, 0);
+    EXPECT_EQ(Enviar(kLeerEncima, 0), 0);
+    winapi::MSG msg;
+    EXPECT_FALSE(winapi::PeekMessage(&msg, anim_, winapi::WM_PAINT, winapi::WM_PAINT, winapi::PM_NOREMOVE));
+    Raton(winapi::WM_MOUSEMOVE, 150, 150);
+    Avanzar(1000);
+    EXPECT_EQ(Notificaciones(), (Codigos{kEntro}));
+}
+
 TEST_F(AnimTest, PointerNotificationsAndHoverRead)
 {
     Raton(winapi::WM_MOUSEMOVE, 15, 15);

@@ -104,6 +104,34 @@ TEST(ArchivoRfTest, UnknownIdOrMissingFileKeepsWhatTheSurfaceHad)
     EXPECT_EQ(dib.Pixeles, previa.Pixeles);
 }
 
+struct CasoTamaño {
+    const char* nombre;
+    int32_t ancho;
+    int32_t alto;
+    int64_t bytesDeMas;  // pixel bytes beyond what the rows need
+    bool aceptada;
+};
+
+// Consistent files all: only the size decides.
+TEST(ArchivoRfTest, RefusesPicturesLargerThanAboutCanShow)
+{
+    const CasoTamaño casos[] = {
+        {"as wide as the window, four windows tall", kAnchoMaximoRf, kAltoMaximoRf, 0, true},
+        {"one pixel wider", kAnchoMaximoRf + 1, 1, 0, false},
+        {"one pixel taller", 1, kAltoMaximoRf + 1, 0, false},
+        {"pixel block at the limit", 1, 1, kBytesMaximosRf - 4, true},
+        {"pixel block past the limit", 1, 1, kBytesMaximosRf - 3, false},
+    };
+    for (const CasoTamaño& c : casos) {
+        DibEmpaquetado dib = DibEmpaquetado::Crear(c.ancho, c.alto);
+        dib.Pixeles.resize(dib.Pixeles.size() + static_cast<size_t>(c.bytesDeMas));
+        ArchivoRf archivo;
+        archivo.AbrirBytes(aboutgen::EscribirArchivoRf({{1, &dib}}));
+        DibEmpaquetado leida;
+        EXPECT_EQ(archivo.Leer(1, leida), c.aceptada) << c.nombre;
+    }
+}
+
 std::vector<fs::path> Corpus(const char* carpeta)
 {
     std::vector<fs::path> archivos;

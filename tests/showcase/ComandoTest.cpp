@@ -8,6 +8,7 @@
 
 #include "PadrePrueba.h"
 #include "platform/Scheduler.h"
+#include "platform/Window.h"
 #include "platform/winapi/RawWindows.h"
 #include "showcase/BotonTira.h"
 #include "showcase/ControlComando.h"
@@ -78,6 +79,21 @@ TEST_F(ComandoTest, HoverEndsAtTheTimerTickAfterThePointerLeaves)
     platform::PumpRawMessages();
     EXPECT_EQ(GrabacionPadre().notificaciones, (std::vector<int>{kEntro, kSalio}));
     EXPECT_EQ(PixelBoton(), 0x0A0A0Au);
+}
+
+// The last move the button sees is over it: the pointer then leaves the
+// parent window altogether, which only the hover poll can tell.
+TEST_F(ComandoTest, HoverEndsWhenThePointerLeavesTheWindowStraightFromTheButton)
+{
+    Raton(winapi::WM_MOUSEMOVE, sobre_);
+    EXPECT_EQ(PixelBoton(), 0x141414u);
+    win::SetCursorPos(kOrigen - 50, kOrigen - 50);
+    Avanzar(kPeriodoSobre);
+    EXPECT_EQ(PixelBoton(), 0x0A0A0Au);
+    EXPECT_EQ(GrabacionPadre().notificaciones, (std::vector<int>{kEntro, kSalio}));
+    // The poll has stopped: no further tick reports the pointer gone again.
+    Avanzar(10 * kPeriodoSobre);
+    EXPECT_EQ(GrabacionPadre().notificaciones, (std::vector<int>{kEntro, kSalio}));
 }
 
 TEST_F(ComandoTest, CaptureTakenByAnotherWindowEndsThePressAsARelease)
@@ -170,6 +186,8 @@ TEST_F(ComandoTest, ScreenInputReachesTheButtonAndTheLoop)
     ASSERT_NE(pantalla, nullptr);
     QWindow* ventana = pantalla->windowHandle();
     const QPoint enVentana(sobre_.x - kOrigen, sobre_.y - kOrigen);
+    // The screen's pointer is where its events happen.
+    win::SetCursorPos(sobre_.x, sobre_.y);
     QTest::mouseMove(ventana, enVentana);
     QTest::mousePress(ventana, Qt::LeftButton, Qt::NoModifier, enVentana);
     QTest::mouseRelease(ventana, Qt::LeftButton, Qt::NoModifier, enVentana);

@@ -19,7 +19,7 @@ void PrintTo(const CasoRango& c, std::ostream* os) { *os << c.nombre; }
 class RangoTest : public testing::TestWithParam<CasoRango> {};
 
 // Each case starts from the defaults: 0 to 100, value 50, steps of 5.
-TEST_P(RangoTest, KeepsValueInRangeAndStepAtLeastOne)
+TEST_P(RangoTest, KeepsValueInRangeByEachControlsRules)
 {
     Rango r;
     GetParam().cambios(r);
@@ -73,7 +73,47 @@ INSTANTIATE_TEST_SUITE_P(
                       FijarMax(r, INT32_MAX);
                       FijarSmallChange(r, 0);
                   },
-                  {INT32_MIN, INT32_MAX, 50, INT32_MAX}}),
+                  {INT32_MIN, INT32_MAX, 50, INT32_MAX}},
+        // The spin control's rules.
+        CasoRango{"spin_value_above_max_is_max_unrounded",
+                  [](Rango& r) {
+                      FijarMax(r, 102);
+                      FijarValueScroll(r, 103);
+                  },
+                  {0, 102, 102, 5}},
+        CasoRango{"spin_value_below_min_is_min_unrounded",
+                  [](Rango& r) {
+                      FijarMin(r, -7);
+                      FijarValueScroll(r, -9);
+                  },
+                  {-7, 100, -7, 5}},
+        CasoRango{"spin_value_inside_snaps_toward_zero", [](Rango& r) { FijarValueScroll(r, 47); }, {0, 100, 45, 5}},
+        CasoRango{"spin_negative_value_snaps_toward_zero",
+                  [](Rango& r) {
+                      FijarMin(r, -20);
+                      FijarValueScroll(r, -13);
+                  },
+                  {-20, 100, -10, 5}},
+        CasoRango{"spin_snap_past_min_stops_at_min",
+                  [](Rango& r) {
+                      FijarMin(r, 3);
+                      FijarValueScroll(r, 4);
+                  },
+                  {3, 100, 3, 5}},
+        CasoRango{"spin_step_zero_is_kept_and_values_taken_as_they_are",
+                  [](Rango& r) {
+                      FijarSmallChangeScroll(r, 0);
+                      FijarValueScroll(r, 47);
+                  },
+                  {0, 100, 47, 0}},
+        CasoRango{"spin_negative_step_is_kept", [](Rango& r) { FijarSmallChangeScroll(r, -3); }, {0, 100, 50, -3}},
+        CasoRango{"spin_step_that_fits_is_kept", [](Rango& r) { FijarSmallChangeScroll(r, 100); }, {0, 100, 50, 100}},
+        CasoRango{"spin_step_wider_than_range_halves_it_at_least_one",
+                  [](Rango& r) {
+                      FijarMax(r, 1);
+                      FijarSmallChangeScroll(r, 2);
+                  },
+                  {0, 1, 1, 1}}),
     [](const testing::TestParamInfo<CasoRango>& caso) { return caso.param.nombre; });
 
 TEST(RangoAvanzarTest, StepsStopAtTheEnds)

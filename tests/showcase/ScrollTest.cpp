@@ -215,6 +215,8 @@ TEST_F(ScrollTest, PropertiesReadBackWhatWasSet)
         {kFijarRetardoInicial, 250, 250},     {kFijarPeriodoRepeticion, 80, 80},
         {kFijarMax, 40, 40},                  {kFijarMin, 3, 3},
         {kFijarValue, 4, 3},                  {kFijarSmallChange, 100, 18},
+        {kFijarValue, 41, 40},                {kFijarSmallChange, 0, 0},
+        {kFijarValue, 38, 38},
         {kFijarCuadroInhabilitado, 7, 1},
     });
     EXPECT_EQ(Enviar(1356, 5), 1);

@@ -1,14 +1,18 @@
 // The showcase window and its push buttons, offscreen, with the virtual clock.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "PadrePrueba.h"
 #include "platform/Scheduler.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Script.h"
 #include "platform/winapi/RawWindows.h"
 #include "showcase/ArchivoRf.h"
 #include "showcase/ControlComando.h"
@@ -46,19 +50,25 @@ DibEmpaquetado Tira()
     return dib;
 }
 
-std::string ArchivoDePrueba(bool conFondo)
+// What a test file leaves out.
+enum class Falta { Nada, Fondo, PrimeraTira, FondoGrande };
+
+std::string ArchivoDePrueba(Falta falta = Falta::Nada)
 {
-    static const DibEmpaquetado fondo = Lleno(765, 590, 0);
+    static const DibEmpaquetado fondo = Lleno(kTamañoVentana.X, kTamañoVentana.Y, 0);
+    static const DibEmpaquetado fondoGrande = Lleno(kTamañoVentana.X + 1, kTamañoVentana.Y, 0);
     static const DibEmpaquetado tira = Tira();
     static const DibEmpaquetado grande = Lleno(8, 6, 1);
     static const DibEmpaquetado pequeño = Lleno(4, 3, 2);
     std::vector<aboutgen::ImagenRf> imagenes;
-    if (conFondo) imagenes.push_back({kImagenFondo, &fondo});
-    for (const FilaBoton& b : kBotones) imagenes.push_back({b.Tira, &tira});
-    imagenes.push_back({kBotones[0].Producto, &grande});
+    if (falta == Falta::FondoGrande) imagenes.push_back({kImagenFondo, &fondoGrande});
+    if (falta != Falta::Fondo && falta != Falta::FondoGrande) imagenes.push_back({kImagenFondo, &fondo});
+    for (const FilaBoton& b : kBotones)
+        if (falta != Falta::PrimeraTira || b.Tira != kBotones[0].Tira) imagenes.push_back({b.Tira, &tira});
+    if (falta != Falta::PrimeraTira) imagenes.push_back({kBotones[0].Producto, &grande});
     imagenes.push_back({kBotones[1].Producto, &pequeño});
     // Each test runs in its own process, in parallel with the others.
-    const std::string nombre = conFondo ? "about.rf" : "sin-fondo.rf";
+    const std::string nombre = std::to_string(static_cast<int>(falta)) + "-about.rf";
     const fs::path ruta = fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + nombre);
     std::ofstream(ruta, std::ios::binary) << aboutgen::EscribirArchivoRf(imagenes);
     return ruta.string();
@@ -97,9 +107,9 @@ protected:
         ASSERT_TRUE(registrado);
     }
 
-    void Abrir(bool conFondo)
+    void Abrir(Falta falta = Falta::Nada)
     {
-        AbrirArchivoRf(ArchivoDePrueba(conFondo).c_str());
+        ASSERT_EQ(AbrirArchivoRf(ArchivoDePrueba(falta).c_str()), AperturaRf::Abierto);
         ASSERT_TRUE(CrearVentanaPrincipal());
         platform::PumpRawMessages();
     }
@@ -114,7 +124,7 @@ protected:
 
 TEST_F(VentanaTest, ProductClicksLeaveOnlyTheLastPictureAndItsText)
 {
-    Abrir(true);
+    Abrir();
     EXPECT_STREQ(DescripcionDeVentana(), "");
     EXPECT_EQ(Pixel(VentanaPrincipal(), kPosicionProducto.X, kPosicionProducto.Y), 0u);
 
@@ -135,7 +145,7 @@ TEST_F(VentanaTest, ProductClicksLeaveOnlyTheLastPictureAndItsText)
 
 TEST_F(VentanaTest, HiddenButtonNeverShowsAndButtonsTakeTheirFrameSize)
 {
-    Abrir(true);
+    Abrir();
     EXPECT_FALSE(winapi::IsWindowVisible(BotonDeFila(8)));
     EXPECT_TRUE(winapi::IsWindowVisible(BotonDeFila(0)));
     win::RECT r;
@@ -146,7 +156,7 @@ TEST_F(VentanaTest, HiddenButtonNeverShowsAndButtonsTakeTheirFrameSize)
 
 TEST_F(VentanaTest, CloseButtonEndsTheLoopWithExitCodeZero)
 {
-    Abrir(true);
+    Abrir();
     const win::POINT centro = CentroDe(BotonDeFila(9));
     platform::DeliverMouse(winapi::WM_LBUTTONDOWN, centro);
     platform::DeliverMouse(winapi::WM_LBUTTONUP, centro);
@@ -155,38 +165,95 @@ TEST_F(VentanaTest, CloseButtonEndsTheLoopWithExitCodeZero)
     EXPECT_FALSE(winapi::IsWindow(BotonDeFila(9)));
 }
 
-TEST_F(VentanaTest, MissingPicturesOpenAFixedBlackWindow)
+TEST_F(VentanaTest, MissingStripAndProductLeaveABlackButtonAndTheTextAlone)
 {
-    AbrirArchivoRf((fs::path(testing::TempDir()) / "no-such-about.rf").string().c_str());
-    ASSERT_TRUE(CrearVentanaPrincipal());
-    platform::PumpRawMessages();
+    Abrir(Falta::PrimeraTira);
     win::RECT r;
-    winapi::GetClientRect(VentanaPrincipal(), &r);
-    EXPECT_EQ(r.right, kTamañoSinFondo.X);
-    EXPECT_EQ(r.bottom, kTamañoSinFondo.Y);
     winapi::GetClientRect(BotonDeFila(0), &r);
     EXPECT_EQ(r.right, 50);
-    EXPECT_EQ(Pixel(VentanaPrincipal(), 5, 5), 0u);
     EXPECT_EQ(Pixel(VentanaPrincipal(), kBotones[0].Posicion.X + 25, kBotones[0].Posicion.Y + 25), 0u);
-    // Buttons without a strip ignore the pointer.
+    // A button without a strip ignores the pointer.
     Clicar(BotonDeFila(0));
     EXPECT_EQ(DescripcionIdDeVentana(), 0u);
     // A product chosen all the same shows its text and copies nothing.
     winapi::SendMessage(VentanaPrincipal(), kNotificacion, kClic, winapi::HandleToLParam(BotonDeFila(0)));
     platform::PumpRawMessages();
     EXPECT_EQ(DescripcionIdDeVentana(), 2015u);
-    EXPECT_EQ(FondoDeVentana(), nullptr);
+    EXPECT_EQ(FondoDeVentana()->Indice(kPosicionProducto.X, kPosicionProducto.Y), 0);
 }
 
-TEST_F(VentanaTest, MissingBackgroundAloneStillOpens)
+struct CasoSinImagenes {
+    std::string nombre;
+    std::function<std::string()> preparar;  // makes the file, gives its path
+    std::string problema;
+};
+
+void PrintTo(const CasoSinImagenes& c, std::ostream* os) { *os << c.nombre; }
+
+fs::path RutaTemporal(const std::string& nombre)
 {
-    Abrir(false);
-    win::RECT r;
-    winapi::GetClientRect(VentanaPrincipal(), &r);
-    EXPECT_EQ(r.right, kTamañoSinFondo.X);
-    Clicar(BotonDeFila(1));
-    EXPECT_EQ(DescripcionIdDeVentana(), 2010u);
+    return fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + nombre);
 }
+
+class SinImagenesTest : public VentanaTest, public testing::WithParamInterface<CasoSinImagenes> {
+protected:
+    void TearDown() override
+    {
+        forms::Script::Stop();
+        VentanaTest::TearDown();
+    }
+};
+
+// No window: the user is told which file is wrong and how, and the program
+// ends with its own exit code.
+TEST_P(SinImagenesTest, TellsWhatIsWrongWithThePictureFileAndEnds)
+{
+    const std::string ruta = GetParam().preparar();
+    forms::Script::Start();
+    forms::Script::AnswerMessageBox(forms::vbOK);
+    EXPECT_EQ(EjecutarAbout(ruta), kSalidaSinImagenes);
+    EXPECT_FALSE(winapi::IsWindow(VentanaPrincipal()));
+    ASSERT_EQ(forms::Script::Log().size(), 1u);
+    const forms::Script::Shown& aviso = forms::Script::Log()[0];
+    EXPECT_EQ(aviso.text, "About cannot show its window.\n\nThe picture file\n" + ruta + "\n" + GetParam().problema);
+    EXPECT_EQ(aviso.title, "About!!");
+    EXPECT_EQ(aviso.buttons, forms::vbCritical);
+    fs::remove_all(ruta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archivos, SinImagenesTest,
+    testing::Values(
+        CasoSinImagenes{"missing", [] { return RutaTemporal("no-such-about.rf").string(); }, "does not exist."},
+        CasoSinImagenes{"in_a_missing_folder", [] { return (RutaTemporal("no-such-folder") / "about.rf").string(); },
+                        "does not exist."},
+        // Opening a named pipe for reading would wait for a writer for ever.
+        CasoSinImagenes{"named_pipe",
+                        [] {
+                            const fs::path ruta = RutaTemporal("pipe-about.rf");
+                            ::mkfifo(ruta.c_str(), 0600);
+                            return ruta.string();
+                        },
+                        "is not a regular file."},
+        CasoSinImagenes{"folder",
+                        [] {
+                            const fs::path ruta = RutaTemporal("folder-about.rf");
+                            fs::create_directory(ruta);
+                            return ruta.string();
+                        },
+                        "is not a regular file."},
+        CasoSinImagenes{"not_a_picture_file",
+                        [] {
+                            const fs::path ruta = RutaTemporal("text-about.rf");
+                            std::ofstream(ruta) << "About";
+                            return ruta.string();
+                        },
+                        "is not a picture file: its directory is missing or damaged."},
+        CasoSinImagenes{"no_background", [] { return ArchivoDePrueba(Falta::Fondo); },
+                        "holds no usable background picture (number 361)."},
+        CasoSinImagenes{"background_wider_than_the_window", [] { return ArchivoDePrueba(Falta::FondoGrande); },
+                        "holds no usable background picture (number 361)."}),
+    [](const testing::TestParamInfo<CasoSinImagenes>& caso) { return caso.param.nombre; });
 
 struct CasoPosicion {
     Vector pantalla, imagen, esperado;

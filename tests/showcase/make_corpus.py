@@ -62,6 +62,8 @@ malformed = {
     'width_zero.rf': picture_file([(1, record(0, 2))]),
     'width_negative.rf': picture_file([(1, header(-3, 2, size_image=8) + bytes(16))]),
     'height_negative.rf': picture_file([(1, header(3, -2, size_image=8) + bytes(16))]),
+    'width_above_window.rf': picture_file([(1, record(766, 1))]),
+    'height_above_four_windows.rf': picture_file([(1, record(1, 2361))]),
     'width_huge.rf': picture_file([(1, header(0x7FFFFFFF, 1, size_image=8) + bytes(16))]),
     'height_huge.rf': picture_file([(1, header(4, 0x40000001, size_image=4) + bytes(16))]),
     'size_image_wraps.rf': picture_file([(1, header(3, 2, size_image=0xFFFFFC00) + bytes(16))]),

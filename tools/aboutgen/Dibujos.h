@@ -2,10 +2,12 @@
 // The pictures of the showcase window, drawn in full colour.
 #include <QImage>
 
+#include "showcase/TablaBotones.h"
+
 namespace tesk::aboutgen {
 
-inline constexpr int kAnchoFondo = 765;
-inline constexpr int kAltoFondo = 590;
+inline constexpr int kAnchoFondo = showcase::kTamañoVentana.X;
+inline constexpr int kAltoFondo = showcase::kTamañoVentana.Y;
 inline constexpr int kAnchoProducto = 170;
 inline constexpr int kAltoProducto = 100;
 inline constexpr int kAnchoBoton = 140;
