@@ -9,9 +9,7 @@
 #include "platform/winapi/RawWindowTable.h"
 #include "platform/winapi/RawWindows.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -124,12 +122,6 @@ std::vector<std::uint32_t> CaptureRawWindow(winapi::HWND window, int* width, int
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) pixels.push_back(picture.pixel(x, y) & 0xFFFFFF);
     return pixels;
-}
-
-bool SaveScreenshot(const std::string& path) {
-    EnsureApplication();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->grabWindow(0).save(QString::fromStdString(path), "PNG");
 }
 
 } // namespace tesk::platform

@@ -112,7 +112,4 @@ bool PumpRawMessages(int* exitCode = nullptr);
 // visible children drawn over it; empty for no window.
 std::vector<std::uint32_t> CaptureRawWindow(winapi::HWND window, int* width, int* height);
 
-// Saves a picture of the whole screen as a PNG; false when that fails.
-bool SaveScreenshot(const std::string& path);
-
 } // namespace tesk::platform
