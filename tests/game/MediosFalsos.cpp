@@ -80,7 +80,10 @@ public:
         return 0;
     }
     std::uint32_t Modo() override {
-        if (Scheduler::Get().Held()) Scheduler::Get().Advance(kPasoEnEspera);
+        if (Scheduler::Get().Held()) {
+            registro_.Esperando();
+            Scheduler::Get().Advance(kPasoEnEspera);
+        }
         if (sonando_ && PosicionAhora() >= fin_) {
             Fijar(fin_);
             Anotar(OrdenMedio::Terminar);

@@ -12,6 +12,8 @@
 #include "platform/media/DispositivoMci.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,15 @@ public:
 
     void Anotar(OrdenMedio orden) { ordenes_.push_back(std::move(orden)); }
 
+    // Runs once, the next time a caller is held waiting for a device.
+    void AlEsperar(std::function<void()> accion) { alEsperar_ = std::move(accion); }
+    void Esperando() {
+        if (auto accion = std::exchange(alEsperar_, nullptr)) accion();
+    }
+
 private:
     std::vector<OrdenMedio> ordenes_;
+    std::function<void()> alEsperar_;
 };
 
 } // namespace tesk::prueba

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 
 namespace tesk::prueba {
@@ -180,6 +182,26 @@ TEST_P(PartidaDemo, PlaysOnToTheLastPlaceAndTheGameOverDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Semillas, PartidaDemo, testing::Values(7u, 2026u));
+
+// A program folder without tunes, clips or font: the music is switched off,
+// the clips are skipped, the labels draw in a default face, and the demo
+// plays on to its end.
+TEST(PartidaSinMedios, PlaysOnWithoutTunesClipsOrFont) {
+    const auto carpeta = std::filesystem::temp_directory_path() / ("tesk-sin-medios-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    {
+        JuegoPrueba j(11, carpeta.string() + "/");
+        EXPECT_FALSE(j.Ventana().Menu_Opciones[0].Enabled());
+        EXPECT_FALSE(j.Ventana().Menu_Opciones[0].Checked());
+        EXPECT_TRUE(j.Ventana().Menu_Opciones[1].Enabled());
+        EXPECT_TRUE(j.Ventana().Menu_Opciones[1].Checked());
+        j.Mostrar();
+        j.EmpezarDemo();
+        EXPECT_TRUE(j.TickHasta([&] { return j.Ventana().JuegoFinalizado[0].Visible(); }, kMaxTicks));
+        EXPECT_TRUE(j.Medios().Ordenes().empty()) << "nothing could be opened";
+    }
+    std::filesystem::remove_all(carpeta);
+}
 
 } // namespace
 } // namespace tesk::prueba
