@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the game on a virtual screen and works it from outside, as a person
+# would: clicks Options, then Demo, with the pointer; lets the demo play for
+# SECONDS and saves a picture of the screen; then closes the game with
+# Ctrl+S. The last line printed is the game's peak resident memory:
+#   peak-rss-kib N
+# usage: scripts/game-screenshot.sh [seconds] [out.png] [build dir]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-20}
+out=${2:-$here/build/game-screenshot.png}
+build=${3:-build}
+program="$here/$build/bin/Teskplay"
+[ -x "$program" ] || { echo "error: $program is not built" >&2; exit 1; }
+[[ "$seconds" =~ ^[0-9]+$ ]] || { echo "error: seconds is a whole number" >&2; exit 1; }
+
+if [ -z "${GAME_SCREENSHOT_DISPLAY:-}" ]; then
+  exec timeout $((seconds + 120)) xvfb-run -a -s "-screen 0 1280x1024x24" \
+    env GAME_SCREENSHOT_DISPLAY=1 "$0" "$seconds" "$out" "$build"
+fi
+
+# A settings folder of its own, so a run leaves nothing in the user's.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+
+XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^TESK - Brolan$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+sleep 1
+
+# Options in the menu bar, then Demo, the last item of the menu that opens.
+xdotool mousemove --sync $((X + 65)) $((Y + 8))
+xdotool click 1
+popup=$(timeout 10 xdotool search --sync --onlyvisible --class 'Teskplay' | grep -v "^$window$" | tail -n 1)
+eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/MENU_/')"
+xdotool mousemove --sync $((MENU_X + 30)) $((MENU_Y + MENU_HEIGHT - 12))
+xdotool click 1
+
+sleep "$seconds"
+import -window root "$out"
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
+
+xdotool windowactivate --sync "$window" key ctrl+s 2>/dev/null || xdotool key ctrl+s
+status=0
+wait "$game" || status=$?
+echo "saved $out; the game ended with exit code $status"
+echo "peak-rss-kib $peak"
+[ "$status" -eq 0 ]
