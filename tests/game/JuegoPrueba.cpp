@@ -21,10 +21,10 @@ std::string CarpetaAjustesNueva() {
     return carpeta.string();
 }
 
-// Prepared before the program object exists: the clock, the scripts, the
-// settings folder and the devices.
-std::string Preparar() {
-    platform::Scheduler::Get().UseVirtualClock();
+// Prepared before the program object exists: the clock, the scripts and the
+// settings folder.
+std::string Preparar(Dispositivos dispositivos) {
+    if (dispositivos == Dispositivos::Falsos) platform::Scheduler::Get().UseVirtualClock();
     forms::Script::Start();
     const std::string ajustes = CarpetaAjustesNueva();
     ::setenv("XDG_CONFIG_HOME", ajustes.c_str(), 1);
@@ -34,9 +34,10 @@ std::string Preparar() {
 
 } // namespace
 
-JuegoPrueba::JuegoPrueba(unsigned semilla, const std::string& carpeta)
-    : azar_(semilla), ajustes_(Preparar()), medios_(MediosFalsos::Instalar()), programa_(azar_, carpeta) {
-    medios_.Olvidar();
+JuegoPrueba::JuegoPrueba(unsigned semilla, const std::string& carpeta, Dispositivos dispositivos)
+    : azar_(semilla), ajustes_(Preparar(dispositivos)),
+      medios_(dispositivos == Dispositivos::Falsos ? &MediosFalsos::Instalar() : nullptr), programa_(azar_, carpeta) {
+    if (medios_) medios_->Olvidar();
     programa_.Main();
 }
 

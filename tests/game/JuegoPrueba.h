@@ -15,9 +15,14 @@ namespace tesk::prueba {
 
 constexpr int kTick = 65;
 
+// How a game under test meets time and media: the virtual clock and the fake
+// devices, or the real clock and the real devices on the silent output.
+enum class Dispositivos { Falsos, Reales };
+
 class JuegoPrueba {
 public:
-    explicit JuegoPrueba(unsigned semilla = 7, const std::string& carpeta = TESK_PROGRAM_DIR);
+    explicit JuegoPrueba(unsigned semilla = 7, const std::string& carpeta = TESK_PROGRAM_DIR,
+                         Dispositivos dispositivos = Dispositivos::Falsos);
     ~JuegoPrueba();
     JuegoPrueba(const JuegoPrueba&) = delete;
     JuegoPrueba& operator=(const JuegoPrueba&) = delete;
@@ -26,7 +31,7 @@ public:
     Form1& Ventana() { return V().Ventana(); }
     EstadoJuego& Juego() { return V().Juego(); }
     EstadoVentana& Estado() { return V().Estado(); }
-    MediosFalsos& Medios() { return medios_; }
+    MediosFalsos& Medios() { return *medios_; }
     const std::string& CarpetaAjustes() const { return ajustes_; }
 
     // `n` ticks of the main timer, the window's events handled after each.
@@ -49,7 +54,7 @@ public:
 private:
     AzarSembrado azar_;
     std::string ajustes_;
-    MediosFalsos& medios_;
+    MediosFalsos* medios_;
     Programa programa_;
 };
 
