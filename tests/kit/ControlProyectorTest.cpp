@@ -157,8 +157,9 @@ public:
     int Mostrado() const {
         const int x = v->Cara.Width() - 1, y = v->Cara.Height() - 1;
         const win::HDC pantalla = win::GetDC(v->Cara.hWnd());
-        const std::vector<win::COLORREF> vistos = {win::GetPixel(v->Cara.hDC(), 0, 0), win::GetPixel(v->Cara.hDC(), x, y),
-                                                   win::GetPixel(pantalla, 0, 0), win::GetPixel(pantalla, x, y)};
+        const std::vector<win::COLORREF> vistos = {win::GetPixel(v->Cara.hDC(), 0, 0),
+                                                   win::GetPixel(v->Cara.hDC(), x, y), win::GetPixel(pantalla, 0, 0),
+                                                   win::GetPixel(pantalla, x, y)};
         win::ReleaseDC(v->Cara.hWnd(), pantalla);
         for (const win::COLORREF visto : vistos)
             if (visto != vistos[0]) return -1;
