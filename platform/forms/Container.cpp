@@ -83,7 +83,9 @@ void Container::PaintAll(Window& window, const win::RECT& area) {
 }
 
 void Container::OnMouse(Mouse kind, const MouseEvent& event) {
-    if (kind == Mouse::Down && !pressed_ && !pressedSelf_) {
+    // A first button going down starts afresh: the release of an earlier press
+    // may never have come (the window was hidden meanwhile).
+    if (kind == Mouse::Down && event.buttons == event.button) {
         pressed_ = Under(event.x, event.y);
         pressedSelf_ = !pressed_;
     }
@@ -105,10 +107,13 @@ void Container::OnMouse(Mouse kind, const MouseEvent& event) {
     case Mouse::Move: move.Raise(event.buttons, event.shift, x, y); return;
     case Mouse::Up: up.Raise(event.button, event.shift, x, y); break;
     }
-    if (!release || event.button != 1) return;
-    // A click: the left button released over what it went down on.
+    if (!release || event.button != 1 || !held) return;
+    // A click: the left button released over what it went down on, which is
+    // still shown and enabled. A release whose press went elsewhere (to a
+    // window disabled since) clicks nothing.
     if (target) {
-        if (Holds(target) && target->Contains(event.x, event.y)) target->Click.Raise();
+        if (Holds(target) && target->Visible() && target->Enabled() && target->Contains(event.x, event.y))
+            target->Click.Raise();
     } else if (window_ && event.x >= 0 && event.y >= 0 && event.x < window_->Width() &&
                event.y < window_->Height()) {
         Click.Raise();

@@ -5,7 +5,11 @@
 // and picture), then its labels and images in design order (one created
 // earlier lies in front), and sends the mouse to the label or image under
 // it, or else to itself. While a button is held, moves and the release go
-// to whichever got the press, also outside it.
+// to whichever got the press, also outside it. Click is the left button
+// released over what took the press, when that is still shown and enabled;
+// a hidden or disabled window hears no mouse at all, so input held during a
+// wait (EventLoop.h) and delivered later never clicks what was hidden or
+// disabled meanwhile.
 
 #include "platform/Event.h"
 #include "platform/WinTypes.h"

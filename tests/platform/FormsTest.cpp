@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,42 @@ TEST_F(Forms, LabelsAndImagesOverTheBoxTakeTheMouseInTheirArea) {
     // Each click first moves the pointer there; Back hears the moves over it.
     EXPECT_EQ(heard, (std::vector<std::string>{"front", "over back 0 15,15", "back", "area", "box",
                                                "over back 0 5,5", "back", "over back 0 18,11"}));
+}
+
+// What changes between a press and its release: as when input held during a
+// wait comes in after the code that waited has hidden or disabled things.
+TEST_F(Forms, AClickNeedsThePressAndReleaseOnWhatIsStillShownAndEnabled) {
+    const QPoint front(10 + 25, 10 + 25), box(10 + 5, 10 + 60);
+    struct Case {
+        const char* what;
+        QPoint at;
+        std::function<void(Board&, bool)> change; // true: change, false: undo
+        std::vector<std::string> heard;           // then a click on Front
+    };
+    const std::vector<Case> cases = {
+        {"label, nothing changes", front, [](Board&, bool) {}, {"front", "front"}},
+        {"label hidden", front, [](Board& b, bool on) { b.Front.Visible(!on); }, {"front"}},
+        {"label disabled", front, [](Board& b, bool on) { b.Front.Enabled(!on); }, {"front"}},
+        {"box, nothing changes", box, [](Board&, bool) {}, {"box", "front"}},
+        {"box disabled: the release goes to the form", box, [](Board& b, bool on) { b.Tablero.Enabled(!on); },
+         {"front"}},
+        {"box hidden: the release is lost", box, [](Board& b, bool on) { b.Tablero.Visible(!on); }, {"front"}},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        std::vector<std::string> heard;
+        board.Front.Click.Connect([&] { heard.push_back("front"); });
+        board.Tablero.Click.Connect([&] { heard.push_back("box"); });
+        board.Click.Connect([&] { heard.push_back("form"); });
+        board.Show();
+        QWindow* window = QtWindowOf(board);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, c.at);
+        c.change(board, true);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, c.at);
+        c.change(board, false);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, front);
+        EXPECT_EQ(heard, c.heard) << c.what;
+    }
 }
 
 TEST_F(Forms, ATimerKeepsTickingInAModalMessageBoxAndNeverReenters) {
