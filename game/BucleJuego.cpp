@@ -7,6 +7,7 @@
 #include "game/MotorAnimacion.h"
 #include "game/PaginaAyuda.h"
 #include "game/rules/ReglasJuego.h"
+#include "kit/ControlProyector.h"
 #include "platform/Window.h"
 
 namespace tesk {
@@ -26,9 +27,9 @@ constexpr int kMenus = 3;
 } // namespace
 
 BucleJuego::BucleJuego(Form1& ventana, EstadoVentana& estado, EstadoJuego& juego, const DatosPrograma& programa,
-                       ReglasJuego& reglas, MotorAnimacion& animacion, MediosJuego& medios)
+                       ReglasJuego& reglas, MotorAnimacion& animacion, MediosJuego& medios, ControlProyector& dado)
     : ventana_(ventana), estado_(estado), juego_(juego), programa_(programa), reglas_(reglas),
-      animacion_(animacion), medios_(medios) {}
+      animacion_(animacion), medios_(medios), dado_(dado) {}
 
 void BucleJuego::Timer_General_Timer() {
     if (estado_.PrimerTick) {
@@ -78,6 +79,7 @@ void BucleJuego::VigilarPrimerPlano() {
 void BucleJuego::PausarJuego() {
     medios_.Pausar();
     ventana_.Timer_General.Enabled(false);
+    dado_.Enabled(false);
     ventana_.BotPausa.Move((ventana_.Tablero.Width() - ventana_.BotPausa.Width()) / 2,
                            (ventana_.Tablero.Height() - ventana_.BotPausa.Height()) / 2);
     ventana_.BotPausa.Visible(true);
@@ -95,6 +97,8 @@ void BucleJuego::ReanudarJuego() {
     ventana_.BotPausa.Visible(false);
     medios_.Reanudar();
     ventana_.Timer_General.Enabled(true);
+    dado_.Enabled(true);
+    if (juego_.ModoMensaje == kModoTirar) dado_.Estado(2);
     estado_.Suspendido = false;
     estado_.PausaAutomatica = true;
     estado_.Pausado = false;

@@ -5,6 +5,7 @@
 
 namespace tesk {
 
+class ControlProyector;
 class Form1;
 class MediosJuego;
 class MotorAnimacion;
@@ -16,7 +17,7 @@ struct EstadoVentana;
 class BucleJuego {
 public:
     BucleJuego(Form1& ventana, EstadoVentana& estado, EstadoJuego& juego, const DatosPrograma& programa,
-               ReglasJuego& reglas, MotorAnimacion& animacion, MediosJuego& medios);
+               ReglasJuego& reglas, MotorAnimacion& animacion, MediosJuego& medios, ControlProyector& dado);
 
     void Timer_General_Timer();
     void PausarJuego();
@@ -40,6 +41,7 @@ private:
     ReglasJuego& reglas_;
     MotorAnimacion& animacion_;
     MediosJuego& medios_;
+    ControlProyector& dado_;
 };
 
 } // namespace tesk

@@ -62,6 +62,7 @@ Form1::Form1() : forms::Form(kAnchoCliente, kAltoCliente, forms::BorderStyle::Si
 
     BotDadoPequeño.Visible(false);
     BotDadoPequeño.BackColor(kFondoVentanaSistema);
+    BotDadoPequeño.AutoRedraw(true); // a repaint shows the die's last frame
     ImgDado.Visible(false);
     ImgDado.AutoRedraw(true);
     ImgDado.Picture(Diseño("ImgDado"));

@@ -93,14 +93,30 @@ void MotorAnimacion::PrepararTramo() {
     incrementoTramo_ = 1.0f / static_cast<float>(ticksTramo_ - 1);
 }
 
+// A strip is read from the resources the first time it is needed and kept:
+// a film changes strips at every turn of the path, and reading one again
+// each time would cost a tick several milliseconds.
 void MotorAnimacion::CargarTiraTramo(bool ignorarFondo) {
     const TiraTramo tira = TiraDelTramo(Clase(), Personaje(), orientacion_);
     if (tira.Numero != tiraActual_) {
         tiraActual_ = tira.Numero;
-        proyectorMovil_.CargarTira(ventana_.Loader, kBaseTiras + tira.Numero, false, false);
+        ControlDC& dc = Tira(tira.Numero);
+        proyectorMovil_.UsarExtDC(dc.hdc());
+        proyectorMovil_.TamañoAlternativo(dc.TamX(), dc.TamY());
         proyectorMovil_.Columnas(static_cast<std::int16_t>(tira.Columnas));
     }
     if (ignorarFondo) proyectorMovil_.IgnorarFondo();
+}
+
+ControlDC& MotorAnimacion::Tira(int numero) {
+    std::unique_ptr<ControlDC>& tira = tiras_[numero];
+    if (!tira) {
+        tira = std::make_unique<ControlDC>();
+        ventana_.Loader.Picture(forms::LoadResPicture(kBaseTiras + numero));
+        tira->CargarImagen(ventana_.Loader.hDC());
+        ventana_.Loader.Picture(forms::Picture());
+    }
+    return *tira;
 }
 
 ClaseTramo MotorAnimacion::Clase() const {

@@ -7,9 +7,13 @@
 
 #include "game/TablaTramos.h"
 #include "game/rules/Declaraciones.h"
+#include "kit/ControlDC.h"
 #include "kit/ControlPelicula.h"
 #include "kit/MathVector.h"
 #include "kit/Proyector.h"
+
+#include <map>
+#include <memory>
 
 namespace tesk {
 
@@ -52,6 +56,7 @@ private:
     void PrepararTramo();
     void CargarTiraTramo(bool ignorarFondo);
     ClaseTramo Clase() const;
+    ControlDC& Tira(int numero);
     int Personaje() const { return pelicula_.Personaje(); }
 
     Form1& ventana_;
@@ -59,6 +64,7 @@ private:
     EstadoVentana& estado_;
     ReglasJuego* reglas_ = nullptr;
     ControlPelicula pelicula_;
+    std::map<int, std::unique_ptr<ControlDC>> tiras_;
     Proyector proyectorMovil_;
     Proyector proyectorDadoEsquina_;
     bool peliculaActiva_ = false;

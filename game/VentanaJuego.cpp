@@ -36,7 +36,7 @@ constexpr std::int32_t kControlSilencio = 0x20010002;
 
 VentanaJuego::VentanaJuego(DatosPrograma& programa, Azar& azar)
     : programa_(programa), medios_(ventana_, juego_, programa.RutaAplicacion), reglas_(juego_, *this, azar),
-      bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_),
+      bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_, dadoPequeño_),
       menus_(ventana_, juego_, programa, reglas_, medios_, bucle_) {
     animacion_.Reglas(reglas_);
     medios_.Reglas(reglas_);
@@ -120,11 +120,28 @@ void VentanaJuego::ColocarTablero() {
 }
 
 void VentanaJuego::InicializarTablero() {
+    CrearDadoPequeño();
     juego_.PrepararTablasFijas();
     animacion_.Inicializar();
     ventana_.Tablero.Picture(forms::LoadResPicture(kBitmapTablero));
     tablero_.Inicializar();
     medios_.Inicializar();
+}
+
+// The small die of the throw prompt: the owner turns its frames, a full
+// turn every 24 ticks of its sequencer.
+void VentanaJuego::CrearDadoPequeño() {
+    dadoPequeño_.Destino(ventana_.BotDadoPequeño);
+    dadoPequeño_.DeclararTimers(ventana_.Tim1Dado, ventana_.Tim2Dado);
+    dadoPequeño_.CargarImagen(ventana_.ImgDado);
+    dadoPequeño_.Columnas(12);
+    dadoPequeño_.Filas(2);
+    dadoPequeño_.CuadroInhabilitado(false);
+    dadoPequeño_.TimerEnabled(true);
+    dadoPequeño_.MetodoProyección(1);
+    dadoPequeño_.Interval(70);
+    dadoPequeño_.Click.Connect([this] { reglas_.TirarDado(); });
+    dadoPequeño_.Timer.Connect([](std::int16_t& cuadro, std::int32_t&, bool) { cuadro = (cuadro + 1) % 24; });
 }
 
 void VentanaJuego::Form_Unload() {

@@ -16,6 +16,7 @@
 #include "game/VistaTablero.h"
 #include "game/rules/ReglasJuego.h"
 #include "game/rules/VistaJuego.h"
+#include "kit/ControlProyector.h"
 
 namespace tesk {
 
@@ -31,6 +32,7 @@ public:
     MotorAnimacion& Animacion() { return animacion_; }
     BucleJuego& Bucle() { return bucle_; }
     MenusJuego& Menus() { return menus_; }
+    ControlProyector& DadoPequeño() { return dadoPequeño_; }
 
     // VistaJuego.
     void LimpiarVista() override;
@@ -58,6 +60,7 @@ private:
     void AbrirMezclador();
     void ColocarTablero();
     void InicializarTablero();
+    void CrearDadoPequeño();
     void TerminarPrograma();
     void MostrarContadoresMeta(bool visibles);
 
@@ -65,6 +68,7 @@ private:
     Form1 ventana_;
     EstadoJuego juego_;
     EstadoVentana estado_;
+    ControlProyector dadoPequeño_;
     VistaTablero tablero_{ventana_, juego_};
     MotorAnimacion animacion_{ventana_, juego_, estado_};
     MediosJuego medios_;

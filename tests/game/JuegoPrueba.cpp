@@ -92,4 +92,9 @@ void JuegoPrueba::ForzarDado(int valor) {
     Juego().DadoForzadoPendiente = true;
 }
 
+bool JuegoPrueba::PeliculaDeMovimiento() {
+    const int t = V().Animacion().Pelicula().Trayec();
+    return V().Animacion().PeliculaActiva() && t >= 1 && t <= 28;
+}
+
 } // namespace tesk::prueba

@@ -50,6 +50,8 @@ public:
     void PonerFicha(int ficha, int casilla);
     // The next throw gives `valor`.
     void ForzarDado(int valor);
+    // A move's film (not the die's) is playing.
+    bool PeliculaDeMovimiento();
 
 private:
     AzarSembrado azar_;

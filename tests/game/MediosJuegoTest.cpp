@@ -210,9 +210,8 @@ TEST_F(VideosDeMovimiento, WithAnimationsOffTheTurnPassesAsTheFilmEnds) {
     bool movimiento = false;
     for (int i = 0; i < 200; ++i) {
         j.Tick();
-        const int t = j.V().Animacion().Pelicula().Trayec();
-        if (t >= 1 && t <= 28) movimiento = true;
-        if (movimiento && t >= 29) break;
+        if (j.PeliculaDeMovimiento()) movimiento = true;
+        if (movimiento && j.V().Animacion().Pelicula().Trayec() >= 29) break;
     }
     EXPECT_TRUE(movimiento);
     EXPECT_EQ(j.V().Animacion().Pelicula().Trayec(), 29) << "the next die falls in the tick the move ended";

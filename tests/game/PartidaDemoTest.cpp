@@ -39,12 +39,6 @@ win::COLORREF PixelDeBitmap(int id, int x, int y) {
     return c;
 }
 
-bool EsPeliculaDeMovimiento(VentanaJuego& v) {
-    if (!v.Animacion().PeliculaActiva()) return false;
-    const int t = v.Animacion().Pelicula().Trayec();
-    return t >= 1 && t <= 28;
-}
-
 Punto LugarEsperado(int numeroVideo) {
     const int clase = numeroVideo % kClasesVideo;
     return EsVideoGrande(clase) ? kLugarVideoGrande : kLugarVideoPequeño[numeroVideo / kClasesVideo + 1];
@@ -62,11 +56,11 @@ protected:
         for (int tick = 0; tick < kMaxTicks && !j.Ventana().JuegoFinalizado[0].Visible(); ++tick) {
             j.Tick();
             ++ticks;
-            if (!EsPeliculaDeMovimiento(j.V())) {
+            if (!j.PeliculaDeMovimiento()) {
                 const std::string fallo = ComprobarInvariantes(j.Juego());
                 ASSERT_EQ(fallo, "") << "tick " << tick;
             }
-            const bool ahora = EsPeliculaDeMovimiento(j.V());
+            const bool ahora = j.PeliculaDeMovimiento();
             if (enMovimiento && !ahora) AlTerminarMovimiento();
             enMovimiento = ahora;
             MirarMomentos();

@@ -1,0 +1,51 @@
+#pragma once
+
+// Timing the main timer's ticks of a game under test: every tick, and the
+// busiest ones, in which a move's film ends: the move's events are applied,
+// its first clip opens and the music is polled. Reported as median and 99th
+// percentile, in milliseconds.
+
+#include "tests/game/JuegoPrueba.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace tesk::prueba {
+
+using Reloj = std::chrono::steady_clock;
+
+inline double Percentil(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+struct Medidas {
+    std::vector<double> todos;
+    std::vector<double> cargados;
+
+    void Informar(benchmark::State& state) const {
+        state.counters["ticks"] = static_cast<double>(todos.size());
+        state.counters["all_median_ms"] = Percentil(todos, 0.5);
+        state.counters["all_p99_ms"] = Percentil(todos, 0.99);
+        state.counters["busiest"] = static_cast<double>(cargados.size());
+        state.counters["busiest_median_ms"] = Percentil(cargados, 0.5);
+        state.counters["busiest_p99_ms"] = Percentil(cargados, 0.99);
+    }
+};
+
+// Times one tick of the main timer, run by `tick`.
+template <class F>
+void Medir(JuegoPrueba& j, Medidas& m, F tick) {
+    const bool movia = j.PeliculaDeMovimiento();
+    const auto inicio = Reloj::now();
+    tick();
+    const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+    m.todos.push_back(ms);
+    if (movia && !j.PeliculaDeMovimiento()) m.cargados.push_back(ms);
+}
+
+} // namespace tesk::prueba
