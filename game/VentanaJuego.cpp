@@ -37,7 +37,9 @@ constexpr std::int32_t kControlSilencio = 0x20010002;
 VentanaJuego::VentanaJuego(DatosPrograma& programa, Azar& azar)
     : programa_(programa), medios_(ventana_, juego_, programa.RutaAplicacion), reglas_(juego_, *this, azar),
       bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_, dadoPequeño_),
-      menus_(ventana_, juego_, programa, reglas_, medios_, bucle_) {
+      menus_(ventana_, juego_, programa, reglas_, medios_, bucle_),
+      selector_(ventana_, juego_, estado_, tablero_, reglas_),
+      mensajes_(ventana_, juego_, estado_, reglas_, medios_, dadoPequeño_, selector_) {
     animacion_.Reglas(reglas_);
     medios_.Reglas(reglas_);
     ConectarEventos();
@@ -56,6 +58,21 @@ void VentanaJuego::ConectarEventos() {
     ventana_.Menu_Archivo.Connect(&forms::MenuItem::Click, [this](int i) { menus_.Menu_Archivo_Click(i); });
     ventana_.Menu_Opciones.Connect(&forms::MenuItem::Click, [this](int i) { menus_.Menu_Opciones_Click(i); });
     ventana_.Menu_Ayuda.Connect(&forms::MenuItem::Click, [this](int i) { menus_.Menu_Ayuda_Click(i); });
+    ConectarRespuestas();
+}
+
+// What a person answers: in the bubble, or on the board.
+void VentanaJuego::ConectarRespuestas() {
+    forms::PictureBox& tablero = ventana_.Tablero;
+    tablero.MouseDown.Connect([this](int b, int s, float x, float y) { selector_.Tablero_MouseDown(b, s, x, y); });
+    tablero.MouseMove.Connect([this](int b, int s, float x, float y) { selector_.Tablero_MouseMove(b, s, x, y); });
+    tablero.MouseUp.Connect([this](int b, int s, float x, float y) { selector_.Tablero_MouseUp(b, s, x, y); });
+    dadoPequeño_.Click.Connect([this] { mensajes_.DadoPequeño_Click(); });
+    ventana_.Mensaje_Sacar.Connect(&forms::Windowless::Click, [this](int i) { mensajes_.Mensaje_Sacar_Click(i); });
+    ventana_.fich.Connect(&forms::Windowless::Click, [this](int i) { mensajes_.fich_Click(i); });
+    ventana_.fich2.Connect(&forms::Windowless::Click, [this](int i) { mensajes_.fich2_Click(i); });
+    ventana_.men2->Click.Connect([this] { mensajes_.men2_Click(); });
+    ventana_.men2->MouseMove.Connect([this](int, int, float, float) { mensajes_.men2_MouseMove(); });
 }
 
 void VentanaJuego::Form_Load() {
@@ -84,6 +101,7 @@ void VentanaJuego::PonerTextos() {
     ventana_.Diálogo.Filter = texto(72) + " (*.TSK)|*.TSK|";
     ventana_.BotPausa.Caption(texto(65));
     forms::App::HelpFile(std::to_string(programa_.IdiomaActual) + ".HLP");
+    mensajes_.RefrescarMensaje();
 }
 
 // The three lines are unmuted at every start, as the game always did.
@@ -122,6 +140,8 @@ void VentanaJuego::ColocarTablero() {
 void VentanaJuego::InicializarTablero() {
     CrearDadoPequeño();
     juego_.PrepararTablasFijas();
+    mensajes_.Inicializar();
+    selector_.Inicializar();
     animacion_.Inicializar();
     ventana_.Tablero.Picture(forms::LoadResPicture(kBitmapTablero));
     tablero_.Inicializar();
@@ -140,7 +160,6 @@ void VentanaJuego::CrearDadoPequeño() {
     dadoPequeño_.TimerEnabled(true);
     dadoPequeño_.MetodoProyección(1);
     dadoPequeño_.Interval(70);
-    dadoPequeño_.Click.Connect([this] { reglas_.TirarDado(); });
     dadoPequeño_.Timer.Connect([](std::int16_t& cuadro, std::int32_t&, bool) { cuadro = (cuadro + 1) % 24; });
 }
 
@@ -180,10 +199,6 @@ void VentanaJuego::RedibujarZona(Punto pos, Punto tam, bool refrescar) {
 }
 
 void VentanaJuego::InvalidarZona(Punto pos, Punto tam) { tablero_.InvalidarZona(AVector(pos), AVector(tam)); }
-
-void VentanaJuego::MostrarMensaje(int) {}
-
-void VentanaJuego::OcultarMensaje(int, bool) {}
 
 void VentanaJuego::MostrarContadorMeta(int jugador, int cantidad) {
     for (forms::Label* etiqueta : {&ventana_.EtiquetaSup[jugador], &ventana_.EtiquetaInf[jugador]}) {

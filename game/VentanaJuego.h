@@ -11,8 +11,10 @@
 #include "game/EstadoVentana.h"
 #include "game/Form1.h"
 #include "game/MediosJuego.h"
+#include "game/MensajesJuego.h"
 #include "game/MenusJuego.h"
 #include "game/MotorAnimacion.h"
+#include "game/SelectorFichas.h"
 #include "game/VistaTablero.h"
 #include "game/rules/ReglasJuego.h"
 #include "game/rules/VistaJuego.h"
@@ -33,13 +35,19 @@ public:
     BucleJuego& Bucle() { return bucle_; }
     MenusJuego& Menus() { return menus_; }
     ControlProyector& DadoPequeño() { return dadoPequeño_; }
+    MensajesJuego& Mensajes() { return mensajes_; }
+    SelectorFichas& Selector() { return selector_; }
+
+    // The interface texts in the current language, and the prompt shown
+    // drawn again in them.
+    void PonerTextos();
 
     // VistaJuego.
     void LimpiarVista() override;
     void RedibujarZona(Punto pos, Punto tam, bool refrescar) override;
     void InvalidarZona(Punto pos, Punto tam) override;
-    void MostrarMensaje(int modo) override;
-    void OcultarMensaje(int modo, bool refrescar) override;
+    void MostrarMensaje(int modo) override { mensajes_.MostrarMensaje(modo, false); }
+    void OcultarMensaje(int modo, bool refrescar) override { mensajes_.OcultarMensaje(modo, refrescar); }
     void DetenerVideoPersonaje() override { medios_.DetenerVideoPersonaje(); }
     void SolicitarCambioTema(int jugador) override { medios_.SolicitarCambioTema(jugador); }
     void MostrarContadorMeta(int jugador, int cantidad) override;
@@ -54,9 +62,9 @@ public:
 
 private:
     void ConectarEventos();
+    void ConectarRespuestas();
     void Form_Load();
     void Form_Unload();
-    void PonerTextos();
     void AbrirMezclador();
     void ColocarTablero();
     void InicializarTablero();
@@ -75,6 +83,8 @@ private:
     ReglasJuego reglas_;
     BucleJuego bucle_;
     MenusJuego menus_;
+    SelectorFichas selector_;
+    MensajesJuego mensajes_;
 };
 
 } // namespace tesk

@@ -3,6 +3,8 @@
 #include "game/geometry/GeometriaTablero.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/EventLoop.h"
+#include "platform/Gdi.h"
+#include "platform/Resources.h"
 #include "platform/Scheduler.h"
 #include "platform/forms/Script.h"
 
@@ -90,6 +92,28 @@ void JuegoPrueba::PonerFicha(int ficha, int casilla) {
 void JuegoPrueba::ForzarDado(int valor) {
     Juego().DadoForzado = valor;
     Juego().DadoForzadoPendiente = true;
+}
+
+win::COLORREF PixelDeBitmap(int id, int x, int y) {
+    const win::HBITMAP bitmap = win::LoadBitmap(id);
+    const win::HDC dc = win::CreateCompatibleDC({});
+    const win::HBITMAP antes = win::SelectObject(dc, bitmap);
+    const win::COLORREF c = win::GetPixel(dc, x, y);
+    win::SelectObject(dc, antes);
+    win::DeleteDC(dc);
+    win::DeleteObject(bitmap);
+    return c;
+}
+
+win::COLORREF PixelMostrado(forms::PictureBox& caja, int x, int y) {
+    const win::HDC dc = win::GetDC(caja.hWnd());
+    const win::COLORREF c = win::GetPixel(dc, x, y);
+    win::ReleaseDC(caja.hWnd(), dc);
+    return c;
+}
+
+win::COLORREF ColorRef(std::uint32_t rrggbb) {
+    return win::RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
 }
 
 bool JuegoPrueba::PeliculaDeMovimiento() {

@@ -60,4 +60,11 @@ private:
     Programa programa_;
 };
 
+// Pixel (x, y) of bitmap resource `id`.
+win::COLORREF PixelDeBitmap(int id, int x, int y);
+// What the box's window shows at (x, y): its image, labels and clips.
+win::COLORREF PixelMostrado(forms::PictureBox& caja, int x, int y);
+// A 0x00RRGGBB colour as a pixel reads.
+win::COLORREF ColorRef(std::uint32_t rrggbb);
+
 } // namespace tesk::prueba

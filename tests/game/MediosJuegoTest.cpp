@@ -27,25 +27,7 @@ std::vector<OrdenMedio> De(const MediosFalsos& medios, OrdenMedio::Clase clase, 
     return ordenes;
 }
 
-win::COLORREF Mostrado(forms::PictureBox& caja, int x, int y) {
-    const win::HDC dc = win::GetDC(caja.hWnd());
-    const win::COLORREF c = win::GetPixel(dc, x, y);
-    win::ReleaseDC(caja.hWnd(), dc);
-    return c;
-}
 
-win::COLORREF ColorRef(std::uint32_t rrggbb) { return win::RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF); }
-
-win::COLORREF PixelDeBitmap(int id, int x, int y) {
-    const win::HBITMAP bitmap = win::LoadBitmap(id);
-    const win::HDC dc = win::CreateCompatibleDC({});
-    const win::HBITMAP antes = win::SelectObject(dc, bitmap);
-    const win::COLORREF c = win::GetPixel(dc, x, y);
-    win::SelectObject(dc, antes);
-    win::DeleteDC(dc);
-    win::DeleteObject(bitmap);
-    return c;
-}
 
 class Musica : public testing::Test {
 protected:
@@ -145,7 +127,7 @@ TEST(VideoPersonaje, LoopsAndPlaysADifferentAmbientClipOnEveryFourthEnd) {
     EXPECT_NE(ambientes[0], ambientes[1]);
     const int a = ambientes[1] - 23;
     const Punto lugar = kLugarVideoAmbiente[a];
-    EXPECT_NE(Mostrado(j.Ventana().Tablero, lugar.X + 5, lugar.Y + 5), ColorRef(MediosFalsos::ColorDeVideo(a + 23)))
+    EXPECT_NE(PixelMostrado(j.Ventana().Tablero, lugar.X + 5, lugar.Y + 5), ColorRef(MediosFalsos::ColorDeVideo(a + 23)))
         << "the ambient clip leaves no picture behind";
     EXPECT_GE(De(j.Medios(), OrdenMedio::Reproducir, "Video").size(), 10u) << "the character video loops";
 }

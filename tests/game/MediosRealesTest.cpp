@@ -15,12 +15,6 @@
 namespace tesk::prueba {
 namespace {
 
-win::COLORREF Mostrado(forms::PictureBox& caja, Punto p) {
-    const win::HDC dc = win::GetDC(caja.hWnd());
-    const win::COLORREF c = win::GetPixel(dc, p.X, p.Y);
-    win::ReleaseDC(caja.hWnd(), dc);
-    return c;
-}
 
 TEST(MediosReales, AShortDemoPlaysItsTuneAndClipOnTheSilentOutput) {
     JuegoPrueba j(5, TESK_PROGRAM_DIR, Dispositivos::Reales);
@@ -36,11 +30,11 @@ TEST(MediosReales, AShortDemoPlaysItsTuneAndClipOnTheSilentOutput) {
     j.ForzarDado(6);
     j.EmpezarDemo();
     const Punto enElClip = {kLugarVideoPequeño[1].X + 40, kLugarVideoPequeño[1].Y + 30};
-    const win::COLORREF tablero = Mostrado(j.Ventana().Tablero, enElClip);
+    const win::COLORREF tablero = PixelMostrado(j.Ventana().Tablero, enElClip.X, enElClip.Y);
     bool imagenVista = false;
     ASSERT_TRUE(hasta([&] {
         if (!j.V().Medios().VideoCentralActivo()) return false;
-        imagenVista = imagenVista || Mostrado(j.Ventana().Tablero, enElClip) != tablero;
+        imagenVista = imagenVista || PixelMostrado(j.Ventana().Tablero, enElClip.X, enElClip.Y) != tablero;
         return imagenVista;
     })) << "the clip of the token leaving its nest";
     EXPECT_EQ(j.Juego().Casillas[CasillaSalida(1)].Dueño, 1);

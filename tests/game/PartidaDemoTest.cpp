@@ -21,23 +21,7 @@ namespace {
 
 constexpr int kMaxTicks = 400000;
 
-win::COLORREF PixelMostrado(forms::PictureBox& caja, int x, int y) {
-    const win::HDC dc = win::GetDC(caja.hWnd());
-    const win::COLORREF c = win::GetPixel(dc, x, y);
-    win::ReleaseDC(caja.hWnd(), dc);
-    return c;
-}
 
-win::COLORREF PixelDeBitmap(int id, int x, int y) {
-    const win::HBITMAP bitmap = win::LoadBitmap(id);
-    const win::HDC dc = win::CreateCompatibleDC({});
-    const win::HBITMAP antes = win::SelectObject(dc, bitmap);
-    const win::COLORREF c = win::GetPixel(dc, x, y);
-    win::SelectObject(dc, antes);
-    win::DeleteDC(dc);
-    win::DeleteObject(bitmap);
-    return c;
-}
 
 Punto LugarEsperado(int numeroVideo) {
     const int clase = numeroVideo % kClasesVideo;
@@ -115,7 +99,7 @@ protected:
                       PixelDeBitmap(18, 4, 4));
             const std::uint32_t color = MediosFalsos::ColorDeVideo(NumeroVideoEvento(e.Tipo, e.Param));
             EXPECT_EQ(PixelMostrado(v.Ventana().Tablero, kLugarVideoGrande.X + 10, kLugarVideoGrande.Y + 10),
-                      win::RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF))
+                      ColorRef(color))
                 << "the clip plays inside the frame";
             centroVisto = true;
         }
