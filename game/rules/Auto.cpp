@@ -53,16 +53,18 @@ bool Auto::EntraOLlegaAEntrada(int jugador, int casilla) const {
 
 Auto::FichasEnemigas Auto::BuscarFichasEnemigas(int jugador) const {
     FichasEnemigas enemigas;
+    int n = 0;
     for (int p = 1; p <= kJugadores; ++p) {
         if (!EsEnemigo(p, jugador)) continue;
         for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) {
             // Every record is written and only those on the track are kept:
             // where a token stands is as good as random, so no branch on it.
             const int s = juego_.Fichas[t].Casilla;
-            enemigas.Fichas[enemigas.Cantidad] = {p, s};
-            enemigas.Cantidad += EsPista(s) ? 1 : 0;
+            enemigas.Fichas[n] = {p, s};
+            n += EsPista(s) ? 1 : 0;
         }
     }
+    enemigas.Cantidad = n;
     return enemigas;
 }
 
@@ -117,6 +119,7 @@ void Auto::PasarAmenazas(int jugador, Analisis& a) const {
         }
     };
     const FichasEnemigas enemigas = BuscarFichasEnemigas(jugador);
+    const bool hayCapturas = a.NumCapturas > 0;
     for (int k = 0; k < 4; ++k) {
         if (!a.c[k].EnPista || a.c[k].EnMuralla) continue;
         const int m = a.c[k].Casilla;
@@ -135,7 +138,7 @@ void Auto::PasarAmenazas(int jugador, Analisis& a) const {
                 amenaza = cuenta & (m - e >= 1) & (m - e <= 6);
             }
             amenazada |= amenaza;
-            if (a.NumCapturas > 0 && cuenta) valorar(e, n);
+            if (hayCapturas && cuenta) valorar(e, n);
         }
         if (amenazada) a.Peligro[k] = n;
     }

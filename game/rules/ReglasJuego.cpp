@@ -1,7 +1,6 @@
 #include "ReglasJuego.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tesk {
 
@@ -108,7 +107,8 @@ void ReglasJuego::SortearDado() {
     auto enHistorial = [&](int v) { return (v == historial[0]) | (v == historial[1]) | (v == historial[2]); };
     int v = 0;
     do {
-        v = std::min(static_cast<int>(std::floor(azar_.Uniforme() * 6.0)), 5) + 1;
+        // The numbers are never negative, so truncating is the floor.
+        v = std::min(static_cast<int>(azar_.Uniforme() * 6.0), 5) + 1;
     } while (enHistorial(v));
     historial[2] = historial[1];
     historial[1] = historial[0];
