@@ -105,9 +105,10 @@ Auto::Analisis Auto::Analizar(int jugador) const {
         c.EnMuralla = muralla != 0 && juego_.Barreras[muralla][1] == jugador;
     }
     for (int k = 0; k < 4; ++k) {
-        const bool captura = a.c[k].EnPista && OcupadaPorOtro(a.c[k].Destino, jugador);
-        a.Capturas[k] = captura ? a.c[k].Destino : 0;
-        a.NumCapturas += captura ? 1 : 0;
+        if (a.c[k].EnPista && OcupadaPorOtro(a.c[k].Destino, jugador)) {
+            a.Capturas[k] = a.c[k].Destino;
+            ++a.NumCapturas;
+        }
     }
     return a;
 }

@@ -118,21 +118,18 @@ void ReglasJuego::SortearDado() {
 
 void ReglasJuego::ProcesarTirada() {
     const int j = juego_.JugadorActual;
-    // Where each token stands is as good as random: the scan has no branch.
-    int fichaUnica = -1;
-    int fichaEnCasa = -1;
-    int fichasEnTablero = 0;
+    juego_.FichaUnica = -1;
+    juego_.FichaEnCasa = -1;
+    juego_.FichasEnTablero = 0;
     for (int t = PrimeraFicha(j); t < PrimeraFicha(j) + 4; ++t) {
         const int s = juego_.Fichas[t].Casilla;
-        const bool enCasa = EsCasa(s);
-        const bool fuera = !enCasa && s >= 1;
-        fichaEnCasa = enCasa ? t : fichaEnCasa;
-        fichaUnica = fuera ? t : fichaUnica;
-        fichasEnTablero += fuera ? 1 : 0;
+        if (EsCasa(s)) {
+            juego_.FichaEnCasa = t;
+        } else if (s >= 1) {
+            juego_.FichaUnica = t;
+            ++juego_.FichasEnTablero;
+        }
     }
-    juego_.FichaUnica = fichaUnica;
-    juego_.FichaEnCasa = fichaEnCasa;
-    juego_.FichasEnTablero = fichasEnTablero;
 
     const bool puedeSacar = (juego_.ValorDado == 6 || juego_.ValorDado == 1) && juego_.FichaEnCasa >= 0;
     if (puedeSacar) {
