@@ -45,9 +45,9 @@ inline constexpr std::array<int, 9> kCasillasMuralla{0, 12, 17, 29, 34, 46, 51, 
 
 // The wall slot of each square, 0 for a square that is no wall square.
 inline constexpr std::array<int, kCasillas + 1> kSlotsPorCasilla = [] {
-    std::array<int, kCasillas + 1> slots{};
-    for (int k = 1; k <= kSlotsMuralla; ++k) slots[kCasillasMuralla[k]] = k;
-    return slots;
+    std::array<int, kCasillas + 1> porCasilla{};
+    for (int k = 1; k <= kSlotsMuralla; ++k) porCasilla[kCasillasMuralla[k]] = k;
+    return porCasilla;
 }();
 
 // The wall slot (1-8) whose wall square is `casilla`, or 0: each wall square
