@@ -60,14 +60,8 @@ void Nuevo::PrepararDiseño() {
     Picture1.Picture(DiseñoNuevo("Picture1"));
     PrepararTitulo(Label1, win::RGB(0, 128, 0));
     PrepararTitulo(Label2, win::RGB(0, 0, 0));
-    PrepararCara(BotPersonaje1, ImgPersonaje1, "ImgPersonaje1");
-    PrepararCara(BotPersonaje2, ImgPersonaje2, "ImgPersonaje2");
-    PrepararCara(BotPersonaje3, ImgPersonaje3, "ImgPersonaje3");
-    PrepararCara(BotPersonaje4, ImgPersonaje4, "ImgPersonaje4");
-    PrepararCara(BotComputadora1, ImgComputadora1, "ImgComputadora1");
-    PrepararCara(BotComputadora2, ImgComputadora2, "ImgComputadora2");
-    PrepararCara(BotComputadora3, ImgComputadora3, "ImgComputadora3");
-    PrepararCara(BotComputadora4, ImgComputadora4, "ImgComputadora4");
+    for (const auto* casillas : {&equipos_, &computadoras_})
+        for (const Casilla& c : *casillas) PrepararCara(c.cara, c.tira, c.dibujo);
     PrepararCara(BotAceptar, ImgAceptar, "ImgAceptar");
     PrepararCara(BotCancelar, ImgCancelar, "ImgCancelar");
 }

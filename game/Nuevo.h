@@ -77,22 +77,25 @@ public:
     std::unique_ptr<ControlCommand> ComAceptar, ComCancelar;
 
 private:
-    // A check box with its face, leave-poll timer and strip holder.
+    // A check box with its face, leave-poll timer, strip holder and the
+    // strip's design picture.
     struct Casilla {
         std::unique_ptr<ControlCheck>& control;
         forms::PictureBox& cara;
         forms::Timer& timer;
         forms::PictureBox& tira;
+        const char* dibujo;
     };
-    const std::array<Casilla, kJugadores> equipos_{{{ChkTigre, BotPersonaje1, TimPersonaje1, ImgPersonaje1},
-                                                    {ChkCochino, BotPersonaje2, TimPersonaje2, ImgPersonaje2},
-                                                    {ChkFlamingo, BotPersonaje3, TimPersonaje3, ImgPersonaje3},
-                                                    {ChkLagarto, BotPersonaje4, TimPersonaje4, ImgPersonaje4}}};
+    const std::array<Casilla, kJugadores> equipos_{
+        {{ChkTigre, BotPersonaje1, TimPersonaje1, ImgPersonaje1, "ImgPersonaje1"},
+         {ChkCochino, BotPersonaje2, TimPersonaje2, ImgPersonaje2, "ImgPersonaje2"},
+         {ChkFlamingo, BotPersonaje3, TimPersonaje3, ImgPersonaje3, "ImgPersonaje3"},
+         {ChkLagarto, BotPersonaje4, TimPersonaje4, ImgPersonaje4, "ImgPersonaje4"}}};
     const std::array<Casilla, kJugadores> computadoras_{
-        {{ChkComputadora1, BotComputadora1, TimComputadora1, ImgComputadora1},
-         {ChkComputadora2, BotComputadora2, TimComputadora2, ImgComputadora2},
-         {ChkComputadora3, BotComputadora3, TimComputadora3, ImgComputadora3},
-         {ChkComputadora4, BotComputadora4, TimComputadora4, ImgComputadora4}}};
+        {{ChkComputadora1, BotComputadora1, TimComputadora1, ImgComputadora1, "ImgComputadora1"},
+         {ChkComputadora2, BotComputadora2, TimComputadora2, ImgComputadora2, "ImgComputadora2"},
+         {ChkComputadora3, BotComputadora3, TimComputadora3, ImgComputadora3, "ImgComputadora3"},
+         {ChkComputadora4, BotComputadora4, TimComputadora4, ImgComputadora4, "ImgComputadora4"}}};
     ControlCheck& Equipo(int equipo) const { return *equipos_[equipo - 1].control; }
     ControlCheck& Computadora(int equipo) const { return *computadoras_[equipo - 1].control; }
 

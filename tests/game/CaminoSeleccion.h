@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,16 @@ struct VistaSeleccion {
 // A click on a box: team box t is casilla t, computer box t is casilla t + 4.
 using ClicCasilla = std::function<void(int casilla)>;
 using VerSeleccion = std::function<VistaSeleccion()>;
+
+// The boxes of clicks written as "1 2 c2": team boxes by number, computer
+// boxes with c.
+inline std::vector<int> CasillasDe(const std::string& clics) {
+    std::istringstream entrada(clics);
+    std::vector<int> casillas;
+    for (std::string clic; entrada >> clic;)
+        casillas.push_back(clic[0] == 'c' ? kJugadores + std::stoi(clic.substr(1)) : std::stoi(clic));
+    return casillas;
+}
 
 // `pasos` clicks drawn from `semilla`; stops at the first step that breaks
 // a rule.

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,11 +85,8 @@ protected:
     void ClicEn(test::Puntero& puntero, forms::PictureBox& cara) {
         Clic(puntero, cara, cara.Width() / 2, cara.Height() / 2);
     }
-    // Clicks written as "1 2 c2": team boxes by number, computer boxes with c.
     void Clics(Nuevo& d, test::Puntero& puntero, const std::string& clics) {
-        std::istringstream entrada(clics);
-        std::string clic;
-        while (entrada >> clic) ClicEn(puntero, Cara(d, clic[0] == 'c' ? 4 + std::stoi(clic.substr(1)) : std::stoi(clic)));
+        for (const int casilla : CasillasDe(clics)) ClicEn(puntero, Cara(d, casilla));
     }
 
     JuegoPrueba j;

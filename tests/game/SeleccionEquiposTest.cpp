@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace tesk::prueba {
@@ -30,11 +29,8 @@ public:
         seleccion.CambioEquipo(casilla, equipo_[casilla]);
     }
 
-    // Clicks written as "1 2 c2": team boxes by number, computer boxes with c.
     void Clics(const std::string& clics) {
-        std::istringstream entrada(clics);
-        std::string clic;
-        while (entrada >> clic) Clic(clic[0] == 'c' ? kJugadores + std::stoi(clic.substr(1)) : std::stoi(clic));
+        for (const int casilla : CasillasDe(clics)) Clic(casilla);
     }
 
     VistaSeleccion Ver() const {
