@@ -2,7 +2,8 @@
 # Starts the game on a virtual screen and works it from outside, as a person
 # would: clicks Options, then Demo, with the pointer; lets the demo play for
 # SECONDS and saves a picture of the screen; then closes the game with
-# Ctrl+S. The last line printed is the game's peak resident memory:
+# Ctrl+S. Every ten seconds it prints the game's resident memory
+# ("rss-kib <second> <KiB>"); the last line is its peak:
 #   peak-rss-kib N
 # usage: scripts/game-screenshot.sh [seconds] [out.png] [build dir]
 set -euo pipefail
@@ -37,7 +38,10 @@ eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/MENU_/')"
 xdotool mousemove --sync $((MENU_X + 30)) $((MENU_Y + MENU_HEIGHT - 12))
 xdotool click 1
 
-sleep "$seconds"
+for ((t = 0; t < seconds; t += 10)); do
+  echo "rss-kib $t $(awk '/^VmRSS:/ { print $2 }' "/proc/$game/status")"
+  sleep $((seconds - t < 10 ? seconds - t : 10))
+done
 import -window root "$out"
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
 

@@ -4,6 +4,12 @@ namespace tesk {
 
 namespace {
 
+// The player whose exit square `casilla` is, or 0.
+constexpr int JugadorDeSalida(int casilla) {
+    const int p = (casilla + 12) / 17;
+    return p >= 1 && p <= kJugadores && CasillaSalida(p) == casilla ? p : 0;
+}
+
 // n / 2 with a half going to the even neighbour.
 int MitadRedondeada(int n) {
     const int q = n / 2;
@@ -45,24 +51,21 @@ bool Auto::EntraOLlegaAEntrada(int jugador, int casilla) const {
     return (g >= 1 && g < d) || (g == d && d == 6);
 }
 
-int Auto::Caminar(int jugador, int casilla, bool* bloqueado, bool* entra) const {
-    std::array<PuntoRecorrido, kMaxPuntos> puntos{};
-    int numPuntos = 0;
-    bool b = false;
-    bool e = false;
-    const int destino = CalcularRecorrido(juego_, jugador, casilla, puntos, numPuntos, b, e);
-    if (bloqueado) *bloqueado = b;
-    if (entra) *entra = e;
-    return destino;
-}
-
-template <class F> void Auto::ParaCadaFichaEnemiga(int jugador, F f) const {
+Auto::FichasEnemigas Auto::BuscarFichasEnemigas(int jugador) const {
+    FichasEnemigas enemigas;
+    int n = 0;
     for (int p = 1; p <= kJugadores; ++p) {
         if (!EsEnemigo(p, jugador)) continue;
         for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) {
-            if (EsPista(juego_.Fichas[t].Casilla)) f(p, juego_.Fichas[t].Casilla);
+            // Every record is written and only those on the track are kept:
+            // where a token stands is as good as random, so no branch on it.
+            const int s = juego_.Fichas[t].Casilla;
+            enemigas.Fichas[n] = {p, s};
+            n += EsPista(s) ? 1 : 0;
         }
     }
+    enemigas.Cantidad = n;
+    return enemigas;
 }
 
 int Auto::DecidirSacar(int jugador) const {
@@ -97,10 +100,9 @@ Auto::Analisis Auto::Analizar(int jugador) const {
         c.EnColumna = EsColumna(s);
         if (!c.Candidata()) continue;
         c.Casilla = s;
-        c.Destino = Caminar(jugador, s, &c.Bloqueado, &c.EntraColumna);
-        for (int m = 1; m <= kSlotsMuralla; ++m) {
-            if (juego_.Barreras[m][0] == s && juego_.Barreras[m][1] == jugador) c.EnMuralla = true;
-        }
+        c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
+        const int muralla = SlotMuralla(s);
+        c.EnMuralla = muralla != 0 && juego_.Barreras[muralla][1] == jugador;
     }
     for (int k = 0; k < 4; ++k) {
         if (a.c[k].EnPista && OcupadaPorOtro(a.c[k].Destino, jugador)) {
@@ -113,30 +115,37 @@ Auto::Analisis Auto::Analizar(int jugador) const {
 
 void Auto::PasarAmenazas(int jugador, Analisis& a) const {
     auto valorar = [&](int e, int n) {
-        if (a.NumCapturas == 0) return;
         for (int c = 0; c < 4; ++c) {
             if (a.Capturas[c] == e) a.Valor[c] += n;
         }
     };
+    const FichasEnemigas enemigas = BuscarFichasEnemigas(jugador);
+    const bool hayCapturas = a.NumCapturas > 0;
     for (int k = 0; k < 4; ++k) {
         if (!a.c[k].EnPista || a.c[k].EnMuralla) continue;
         const int m = a.c[k].Casilla;
-        ParaCadaFichaEnemiga(jugador, [&](int p, int e) {
+        const int n = N(m);
+        // Every threat sets the same Peligro, so they are only collected
+        // here; the usual case is worked out without a branch.
+        bool amenazada = false;
+        for (const FichaEnemiga& f : enemigas) {
+            const int e = f.Casilla;
+            bool amenaza = false;
+            bool cuenta = false;
             if (e >= 63 && m <= 6) {
-                if (p >= 2 && m - e + 68 <= 5) {
-                    a.Peligro[k] = N(m);
-                    valorar(e, N(m));
-                }
-                return;
+                amenaza = cuenta = f.Jugador >= 2 && m - e + 68 <= 5;
+            } else {
+                cuenta = !EntradaEntre(f.Jugador, m, e);
+                amenaza = cuenta & (m - e >= 1) & (m - e <= 6);
             }
-            if (EntradaEntre(p, m, e)) return;
-            if (m - e >= 1 && m - e <= 6) a.Peligro[k] = N(m);
-            valorar(e, N(m));
-        });
+            amenazada |= amenaza;
+            if (hayCapturas && cuenta) valorar(e, n);
+        }
+        if (amenazada) a.Peligro[k] = n;
     }
 }
 
-int Auto::ElegirPorPrioridad(const Analisis& a, int jugador) const {
+int Auto::ElegirPorPrioridad(Analisis& a, int jugador) const {
     const DatosCandidata* c = a.c;
     auto primera = [&](auto cumple) {
         for (int k = 0; k < 4; ++k) {
@@ -144,10 +153,14 @@ int Auto::ElegirPorPrioridad(const Analisis& a, int jugador) const {
         }
         return -1;
     };
+    // The greatest value above 0, the first on ties.
     auto mayor = [&](const int* valores) {
         int mejor = -1;
+        int mejorValor = 0;
         for (int k = 0; k < 4; ++k) {
-            if (valores[k] > 0 && (mejor < 0 || valores[k] > valores[mejor])) mejor = k;
+            const bool supera = valores[k] > mejorValor;
+            mejor = supera ? k : mejor;
+            mejorValor = supera ? valores[k] : mejorValor;
         }
         return mejor;
     };
@@ -160,6 +173,8 @@ int Auto::ElegirPorPrioridad(const Analisis& a, int jugador) const {
     if (elegida >= 0) return elegida;
     // 2. The only capture.
     if (a.NumCapturas == 1) return primera([&](int k) { return a.Capturas[k] != 0; });
+    // 3. The threat pass, which only the rules from here on read.
+    PasarAmenazas(jugador, a);
     // 4. The best capture.
     if (int k = mayor(a.Valor); k >= 0) return k;
     // 5. Several captures: a threatened capturer first.
@@ -171,10 +186,8 @@ int Auto::ElegirPorPrioridad(const Analisis& a, int jugador) const {
     if (int k = mayor(a.Peligro); k >= 0) return k;
     // 7. Off another player's exit square.
     if (int k = primera([&](int j) {
-            for (int p = 1; p <= kJugadores; ++p) {
-                if (p != jugador && c[j].Casilla == CasillaSalida(p)) return true;
-            }
-            return false;
+            const int p = JugadorDeSalida(c[j].Casilla);
+            return p != 0 && p != jugador;
         });
         k >= 0)
         return k;
@@ -201,28 +214,29 @@ int Auto::ElegirPorPrioridad(const Analisis& a, int jugador) const {
 
 int Auto::DecidirFicha(int jugador) const {
     Analisis a = Analizar(jugador);
-    PasarAmenazas(jugador, a);
     const int k = ElegirPorPrioridad(a, jugador);
     return PrimeraFicha(jugador) + (k < 0 ? 0 : k);
 }
 
 bool Auto::DestinoAmenazado(int jugador, int destino) const {
-    bool amenazado = false;
-    ParaCadaFichaEnemiga(jugador, [&](int p, int e) {
+    for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
+        const int e = f.Casilla;
         if (e >= 63 && destino <= 6) {
-            if (p >= 2 && destino - e + 68 <= 5) amenazado = true;
-        } else if (!EntradaEntre(p, e, destino) && destino - e >= 1 && destino - e <= 5) {
-            amenazado = true;
+            if (f.Jugador >= 2 && destino - e + 68 <= 5) return true;
+        } else if (!EntradaEntre(f.Jugador, e, destino) && destino - e >= 1 && destino - e <= 5) {
+            return true;
         }
-    });
-    return amenazado;
+    }
+    return false;
 }
 
 int Auto::CalcularCuantasMover(int jugador, int ficha) const {
     const int s = juego_.Fichas[ficha].Casilla;
     const int n = N(s);
     if (EntraOLlegaAEntrada(jugador, s)) return n;
-    const int destino = Caminar(jugador, s, nullptr, nullptr);
+    bool bloqueado = false;
+    bool entra = false;
+    const int destino = CalcularDestino(juego_, jugador, s, bloqueado, entra);
     if (DestinoAmenazado(jugador, destino)) return MitadRedondeada(n);
     return (n == 3 || n == 4) ? MitadRedondeada(n) : n;
 }

@@ -45,14 +45,27 @@ private:
     bool EsEnemigo(int p, int jugador) const;
     bool EntradaEntre(int p, int a, int b) const;
     bool EntraOLlegaAEntrada(int jugador, int casilla) const;
-    int Caminar(int jugador, int casilla, bool* bloqueado, bool* entra) const;
     Analisis Analizar(int jugador) const;
     void PasarAmenazas(int jugador, Analisis& a) const;
-    int ElegirPorPrioridad(const Analisis& a, int jugador) const;
+    // The priorities in order; the threat pass runs once the first two have
+    // not answered.
+    int ElegirPorPrioridad(Analisis& a, int jugador) const;
     bool DestinoAmenazado(int jugador, int destino) const;
 
-    // Calls f(p, e) for every enemy token e of every enemy p on the track.
-    template <class F> void ParaCadaFichaEnemiga(int jugador, F f) const;
+    // An enemy token on the track: its player and its square.
+    struct FichaEnemiga {
+        int Jugador;
+        int Casilla;
+    };
+    // Only the first `Cantidad` entries are ever written before being read.
+    struct FichasEnemigas {
+        FichaEnemiga Fichas[kFichas];
+        int Cantidad = 0;
+        const FichaEnemiga* begin() const { return Fichas; }
+        const FichaEnemiga* end() const { return Fichas + Cantidad; }
+    };
+    // Every enemy token on the track, gathered once for a whole decision.
+    FichasEnemigas BuscarFichasEnemigas(int jugador) const;
 
     const EstadoJuego& juego_;
 };

@@ -5,6 +5,8 @@
 
 #include "VistaJuego.h"
 
+#include <cmath>
+#include <cstdint>
 #include <random>
 
 namespace tesk {
@@ -12,7 +14,17 @@ namespace tesk {
 class AzarSembrado : public Azar {
 public:
     explicit AzarSembrado(unsigned semilla) : motor_(semilla) {}
-    double Uniforme() override { return std::uniform_real_distribution<double>(0.0, 1.0)(motor_); }
+
+    // The numbers of std::uniform_real_distribution<double>(0, 1) over the
+    // same engine: two 32-bit draws, low word first, scaled by 2^-64. Written
+    // out because the library's version goes through long double and a
+    // division, which cost as much as a whole move of the rules.
+    double Uniforme() override {
+        const double bajo = static_cast<double>(static_cast<std::uint32_t>(motor_()));
+        const double alto = static_cast<double>(static_cast<std::uint32_t>(motor_()));
+        const double r = (bajo + alto * 0x1p32) * 0x1p-64;
+        return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+    }
 
 private:
     std::mt19937 motor_;

@@ -16,54 +16,90 @@ void AgregarPunto(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos
 
 namespace {
 
-// The first bend met by a step from c in direction d, or 0.
-int BuscarEsquina(const EstadoJuego& juego, int c, int d) {
+// The first bend k (1-12) of `esquinas` met by a step from c in direction d,
+// or 0; both sides are compared in float precision.
+constexpr int PrimeraEsquina(const std::array<float, 18>& esquinas, int c, int d) {
     const float fc = static_cast<float>(c);
     const float fd = static_cast<float>(d);
     for (int k = 1; k <= 12; ++k) {
-        const float e = juego.Esquinas[k];
+        const float e = esquinas[k];
         if (fd * e < fd * fc + 1.0f && fd * (fc - e) < 0.5f) return k;
     }
     return 0;
 }
 
+// The bends never move, so the bend of every track square is worked out once,
+// forward [0] and backward [1]. Squares off the track meet no bend.
+constexpr auto kEsquinaPorCasilla = [] {
+    std::array<std::array<int, kUltimaCasillaPista + 1>, 2> esquinas{};
+    for (int c = 1; c <= kUltimaCasillaPista; ++c) {
+        esquinas[0][c] = PrimeraEsquina(kEsquinas, c, 1);
+        esquinas[1][c] = PrimeraEsquina(kEsquinas, c, -1);
+    }
+    return esquinas;
+}();
+
+// The first bend met by a step from c in direction d, or 0.
+int BuscarEsquina(int c, int d) { return EsPista(c) ? kEsquinaPorCasilla[d < 0 ? 1 : 0][c] : 0; }
+
 // The wall slot that stops `jugador` stepping forward from c, or 0.
 int BuscarMurallaDelante(const EstadoJuego& juego, int jugador, int c) {
-    for (int k = 1; k <= kSlotsMuralla; ++k) {
-        const int dueño = juego.Barreras[k][1];
-        if (juego.Barreras[k][0] == c + 1 && dueño >= 1 && dueño != jugador) return k;
-    }
-    return 0;
+    const int k = SlotMuralla(c + 1);
+    const int dueño = k != 0 ? juego.Barreras[k][1] : 0;
+    return dueño >= 1 && dueño != jugador ? k : 0;
 }
 
-} // namespace
+// The turning points of a walk, written into the caller's list.
+class ListaPuntos {
+public:
+    ListaPuntos(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int numPuntos) : puntos_(puntos), numPuntos_(numPuntos) {}
+    int Cantidad() const { return numPuntos_; }
+    void Agregar(float pos, int tipo) { AgregarPunto(puntos_, numPuntos_, pos, tipo); }
+    // Whether a square has a bend is as good as random, so the point is
+    // written either way and only counted for a bend.
+    void AgregarEsquina(const EstadoJuego& juego, int k) {
+        if (numPuntos_ >= kMaxPuntos) return;
+        puntos_[numPuntos_] = {juego.Esquinas[k], 4};
+        numPuntos_ += k != 0 ? 1 : 0;
+    }
 
-int CalcularRecorrido(const EstadoJuego& juego, int jugador, int casilla,
-                      std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos,
-                      bool& bloqueado, bool& entraColumna) {
+private:
+    std::array<PuntoRecorrido, kMaxPuntos>& puntos_;
+    int numPuntos_;
+};
+
+// A look-ahead needs no points: nothing is written, and the bends are not
+// even looked up.
+struct SinPuntos {
+    void Agregar(float, int) {}
+    void AgregarEsquina(const EstadoJuego&, int) {}
+};
+
+template <class Puntos>
+int Recorrer(const EstadoJuego& juego, int jugador, int casilla, Puntos& puntos, bool& bloqueado, bool& entraColumna) {
     const int pasos = juego.ValorDado;
+    const int meta = CasillaMeta(jugador);
+    const int entrada = juego.Entradas[jugador];
     int c = casilla;
     int d = 1;
     bool rebotado = false;
     for (int paso = 0; paso < pasos; ++paso) {
-        if (c == CasillaMeta(jugador)) {
-            AgregarPunto(puntos, numPuntos, static_cast<float>(c) + 0.5f, 3);
+        if (c == meta) {
+            puntos.Agregar(static_cast<float>(c) + 0.5f, 3);
             d = -1;
             c -= 1;
             continue;
         }
-        if (c == juego.Entradas[jugador]) {
+        if (c == entrada) {
             entraColumna = true;
             c = PrimeraCasillaColumna(jugador);
-            AgregarPunto(puntos, numPuntos, static_cast<float>(c), 1);
+            puntos.Agregar(static_cast<float>(c), 1);
             continue;
         }
-        if (const int k = BuscarEsquina(juego, c, d); k != 0) {
-            AgregarPunto(puntos, numPuntos, juego.Esquinas[k], 4);
-        }
+        puntos.AgregarEsquina(juego, BuscarEsquina(c, d));
         if (pasos < 6 && !rebotado) {
             if (const int k = BuscarMurallaDelante(juego, jugador, c); k != 0) {
-                AgregarPunto(puntos, numPuntos, static_cast<float>(juego.Barreras[k][0] + c) / 2.0f, 3);
+                puntos.Agregar(static_cast<float>(juego.Barreras[k][0] + c) / 2.0f, 3);
                 bloqueado = true;
                 rebotado = true;
                 d = -d;
@@ -73,12 +109,28 @@ int CalcularRecorrido(const EstadoJuego& juego, int jugador, int casilla,
         if (d == -1) {
             c -= 1;
         } else if (c <= kUltimaCasillaPista) {
-            c = c % kUltimaCasillaPista + 1;
+            c = c == kUltimaCasillaPista ? 1 : c + 1;
         } else {
             c += 1;
         }
     }
     return c;
+}
+
+} // namespace
+
+int CalcularRecorrido(const EstadoJuego& juego, int jugador, int casilla,
+                      std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos,
+                      bool& bloqueado, bool& entraColumna) {
+    ListaPuntos lista(puntos, numPuntos);
+    const int destino = Recorrer(juego, jugador, casilla, lista, bloqueado, entraColumna);
+    numPuntos = lista.Cantidad();
+    return destino;
+}
+
+int CalcularDestino(const EstadoJuego& juego, int jugador, int casilla, bool& bloqueado, bool& entraColumna) {
+    SinPuntos ninguno;
+    return Recorrer(juego, jugador, casilla, ninguno, bloqueado, entraColumna);
 }
 
 } // namespace tesk

@@ -112,4 +112,7 @@ int CalcularRecorrido(const EstadoJuego& juego, int jugador, int casilla,
                       std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos,
                       bool& bloqueado, bool& entraColumna);
 
+// The same walk without its turning points: where it ends, and the two flags.
+int CalcularDestino(const EstadoJuego& juego, int jugador, int casilla, bool& bloqueado, bool& entraColumna);
+
 } // namespace tesk

@@ -9,9 +9,12 @@ std::string Texto(Punto p) { return "(" + std::to_string(p.X) + "," + std::to_st
 PartidaSinVentana::PartidaSinVentana(EstadoJuego& juego, Azar& azar) : juego_(juego), reglas_(juego, *this, azar) {}
 
 bool PartidaSinVentana::Paso() {
-    if (avisos_.empty()) return false;
-    const Aviso aviso = avisos_.front();
-    avisos_.pop_front();
+    if (siguienteAviso_ == avisos_.size()) return false;
+    const Aviso aviso = avisos_[siguienteAviso_++];
+    if (siguienteAviso_ == avisos_.size()) {
+        avisos_.clear();
+        siguienteAviso_ = 0;
+    }
     switch (aviso) {
     case Aviso::DadoAsentado: reglas_.TerminarAnimacion(1); break;
     case Aviso::EsperaCumplida: reglas_.ProcesarTirada(); break;
@@ -29,38 +32,39 @@ void PartidaSinVentana::JugarHastaQuieto() {
 void PartidaSinVentana::EmpezarPartida(const std::array<int, kJugadores + 1>& tipos, bool demo) {
     terminada_ = false;
     avisos_.clear();
+    siguienteAviso_ = 0;
     juego_.TipoJugador = tipos;
     juego_.ModoDemo = demo;
     reglas_.NuevaPartida();
     reglas_.PasarTurno();
 }
 
-void PartidaSinVentana::Grabar(std::string llamada) {
-    if (grabar_) llamadas_.push_back(std::move(llamada));
-}
-
 void PartidaSinVentana::LimpiarVista() { Grabar("LimpiarVista"); }
 
 void PartidaSinVentana::RedibujarZona(Punto pos, Punto tam, bool refrescar) {
-    if (grabar_) Grabar("RedibujarZona" + Texto(pos) + Texto(tam) + (refrescar ? "!" : ""));
+    Grabar([&] { return "RedibujarZona" + Texto(pos) + Texto(tam) + (refrescar ? "!" : ""); });
 }
 
 void PartidaSinVentana::InvalidarZona(Punto pos, Punto tam) {
-    if (grabar_) Grabar("InvalidarZona" + Texto(pos) + Texto(tam));
+    Grabar([&] { return "InvalidarZona" + Texto(pos) + Texto(tam); });
 }
 
-void PartidaSinVentana::MostrarMensaje(int modo) { Grabar("MostrarMensaje(" + std::to_string(modo) + ")"); }
+void PartidaSinVentana::MostrarMensaje(int modo) {
+    Grabar([&] { return "MostrarMensaje(" + std::to_string(modo) + ")"; });
+}
 
 void PartidaSinVentana::OcultarMensaje(int modo, bool refrescar) {
-    Grabar("OcultarMensaje(" + std::to_string(modo) + (refrescar ? ",true)" : ")"));
+    Grabar([&] { return "OcultarMensaje(" + std::to_string(modo) + (refrescar ? ",true)" : ")"); });
 }
 
 void PartidaSinVentana::DetenerVideoPersonaje() { Grabar("DetenerVideoPersonaje"); }
 
-void PartidaSinVentana::SolicitarCambioTema(int jugador) { Grabar("SolicitarCambioTema(" + std::to_string(jugador) + ")"); }
+void PartidaSinVentana::SolicitarCambioTema(int jugador) {
+    Grabar([&] { return "SolicitarCambioTema(" + std::to_string(jugador) + ")"; });
+}
 
 void PartidaSinVentana::MostrarContadorMeta(int jugador, int cantidad) {
-    Grabar("MostrarContadorMeta(" + std::to_string(jugador) + "," + std::to_string(cantidad) + ")");
+    Grabar([&] { return "MostrarContadorMeta(" + std::to_string(jugador) + "," + std::to_string(cantidad) + ")"; });
 }
 
 void PartidaSinVentana::MostrarFinJuego() {
@@ -69,14 +73,14 @@ void PartidaSinVentana::MostrarFinJuego() {
 }
 
 bool PartidaSinVentana::PreguntarSiNo(int texto) {
-    Grabar("PreguntarSiNo(" + std::to_string(texto) + ")");
+    Grabar([&] { return "PreguntarSiNo(" + std::to_string(texto) + ")"; });
     return respuesta_;
 }
 
 void PartidaSinVentana::SonarTirada() { Grabar("SonarTirada"); }
 
 void PartidaSinVentana::AnimarDado() {
-    Grabar("AnimarDado(" + std::to_string(juego_.ValorDado) + ")");
+    Grabar([&] { return "AnimarDado(" + std::to_string(juego_.ValorDado) + ")"; });
     avisos_.push_back(Aviso::DadoAsentado);
 }
 
@@ -89,24 +93,24 @@ void PartidaSinVentana::ArmarPelicula(int inicio, std::span<const PuntoRecorrido
     ultimoInicio_ = inicio;
     if (salioDeCasa) ultimoDestino_ = CasillaSalida(juego_.JugadorActual);
     else ultimoDestino_ = puntos.empty() ? inicio : static_cast<int>(puntos.back().Pos);
-    if (grabar_) {
+    Grabar([&] {
         std::string s = "ArmarPelicula(" + std::to_string(inicio) + ",[";
         for (const PuntoRecorrido& p : puntos) s += "{" + std::to_string(p.Pos) + "," + std::to_string(p.Tipo) + "}";
-        Grabar(s + "]" + (salioDeCasa ? ",casa)" : ")"));
-    }
+        return s + "]" + (salioDeCasa ? ",casa)" : ")");
+    });
     avisos_.push_back(Aviso::PeliculaTerminada);
 }
 
 void PartidaSinVentana::BorrarSpriteMovil() { Grabar("BorrarSpriteMovil"); }
 
 void PartidaSinVentana::ReproducirSiguienteVideo() {
-    if (grabar_) {
+    Grabar([&] {
         std::string s = "ReproducirSiguienteVideo[";
         for (int i = 0; i < juego_.CantidadVideos; ++i) {
             s += "(" + std::to_string(juego_.ColaVideos[i].Tipo) + "," + std::to_string(juego_.ColaVideos[i].Param) + ")";
         }
-        Grabar(s + "]");
-    }
+        return s + "]";
+    });
     juego_.SiguienteVideo = juego_.CantidadVideos;
     if (alTerminarMovimiento_) alTerminarMovimiento_();
     avisos_.push_back(Aviso::VideosTerminados);

@@ -8,7 +8,7 @@
 #include "ReglasJuego.h"
 #include "VistaJuego.h"
 
-#include <deque>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,11 +68,21 @@ public:
 private:
     enum class Aviso { DadoAsentado, EsperaCumplida, PeliculaTerminada, VideosTerminados };
 
-    void Grabar(std::string llamada);
+    // Keeps a call's text while recording. A text that has to be built comes
+    // as a function, so nothing is built while nothing records.
+    void Grabar(const char* llamada) {
+        if (grabar_) llamadas_.emplace_back(llamada);
+    }
+    template <std::invocable Texto> void Grabar(Texto texto) {
+        if (grabar_) llamadas_.push_back(texto());
+    }
 
     EstadoJuego& juego_;
     ReglasJuego reglas_;
-    std::deque<Aviso> avisos_;
+    // The pending callbacks in order, read from `siguienteAviso_` on; emptied
+    // once all are read, so it stops allocating once it has grown.
+    std::vector<Aviso> avisos_;
+    std::size_t siguienteAviso_ = 0;
     bool terminada_ = false;
     int ultimoInicio_ = 0;
     int ultimoDestino_ = 0;

@@ -1,8 +1,6 @@
 #include "ReglasJuego.h"
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace tesk {
 
@@ -106,10 +104,12 @@ void ReglasJuego::SortearDado() {
         return;
     }
     auto& historial = juego_.HistorialDado[juego_.JugadorActual];
+    auto enHistorial = [&](int v) { return (v == historial[0]) | (v == historial[1]) | (v == historial[2]); };
     int v = 0;
     do {
-        v = std::min(static_cast<int>(std::floor(azar_.Uniforme() * 6.0)), 5) + 1;
-    } while (std::find(historial.begin(), historial.end(), v) != historial.end());
+        // The numbers are never negative, so truncating is the floor.
+        v = std::min(static_cast<int>(azar_.Uniforme() * 6.0), 5) + 1;
+    } while (enHistorial(v));
     historial[2] = historial[1];
     historial[1] = historial[0];
     historial[0] = juego_.ValorDado;
@@ -338,9 +338,12 @@ void ReglasJuego::AplicarMovimientos() {
     const int n = juego_.CantidadMovimientos;
     if (n <= 0) return;
     const auto eventos = std::span<const EventoMovimiento>(juego_.Movimientos.data(), static_cast<std::size_t>(n));
-    std::vector<int> anotadas;
+    // Each token is noted once, in the order first noted; at most all sixteen.
+    std::array<int, kFichas> anotadas{};
+    int numAnotadas = 0;
     auto anotar = [&](int t) {
-        if (t != kSinFicha && std::find(anotadas.begin(), anotadas.end(), t) == anotadas.end()) anotadas.push_back(t);
+        const auto hasta = anotadas.begin() + numAnotadas;
+        if (t != kSinFicha && std::find(anotadas.begin(), hasta, t) == hasta) anotadas[numAnotadas++] = t;
     };
 
     for (const EventoMovimiento& e : eventos) {
@@ -349,12 +352,11 @@ void ReglasJuego::AplicarMovimientos() {
     for (const EventoMovimiento& e : eventos) {
         if (e.Clase == 0) anotar(registro_.ColocarFicha(e.Jugador, e.Casilla));
     }
-    std::vector<int> murallasConVideo;
+    std::array<bool, kSlotsMuralla + 1> murallaConVideo{};
     for (const EventoMovimiento& e : eventos) {
         if (e.Clase != 1) continue;
-        int k = 1;
-        while (k <= kSlotsMuralla && juego_.Barreras[k][0] != e.Casilla) ++k;
-        if (k > kSlotsMuralla) continue;
+        const int k = SlotMuralla(e.Casilla);
+        if (k == 0) continue;
         if (juego_.Casillas[e.Casilla].Cantidad < 2) {
             juego_.Barreras[k][1] = 0;
             anotar(registro_.MarcarFicha(e.Jugador, e.Casilla, false));
@@ -362,13 +364,13 @@ void ReglasJuego::AplicarMovimientos() {
             juego_.Barreras[k][1] = e.Jugador;
             anotar(registro_.MarcarFicha(e.Jugador, e.Casilla, true));
             // One wall queues its clip once, however many checks name it.
-            if (std::find(murallasConVideo.begin(), murallasConVideo.end(), k) == murallasConVideo.end()) {
-                murallasConVideo.push_back(k);
+            if (!murallaConVideo[k]) {
+                murallaConVideo[k] = true;
                 EncolarVideo(e.Jugador, kVideoMuralla);
             }
         }
     }
-    for (int t : anotadas) registro_.InvalidarFicha(t);
+    for (int i = 0; i < numAnotadas; ++i) registro_.InvalidarFicha(anotadas[i]);
 }
 
 void ReglasJuego::boton_Click(int index) {

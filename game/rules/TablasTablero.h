@@ -43,6 +43,19 @@ inline constexpr std::array<float, 18> kEsquinas{
 // Wall squares of the eight wall slots (index 1-8).
 inline constexpr std::array<int, 9> kCasillasMuralla{0, 12, 17, 29, 34, 46, 51, 63, 68};
 
+// The wall slot of each square, 0 for a square that is no wall square.
+inline constexpr std::array<int, kCasillas + 1> kSlotsPorCasilla = [] {
+    std::array<int, kCasillas + 1> porCasilla{};
+    for (int k = 1; k <= kSlotsMuralla; ++k) porCasilla[kCasillasMuralla[k]] = k;
+    return porCasilla;
+}();
+
+// The wall slot (1-8) whose wall square is `casilla`, or 0: each wall square
+// belongs to one slot, so a look-up replaces a scan of the slots.
+constexpr int SlotMuralla(int casilla) {
+    return casilla >= 0 && casilla <= kCasillas ? kSlotsPorCasilla[casilla] : 0;
+}
+
 // Sprite cell of each player, and of the big die at index 5.
 inline constexpr std::array<Punto, 6> kTamFicha{
     Punto{0, 0}, Punto{60, 60}, Punto{50, 50}, Punto{60, 60}, Punto{50, 50}, Punto{80, 80}};

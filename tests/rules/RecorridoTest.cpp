@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.nombre); });
 
 // Every walk of every player from every square of its route, with any walls,
-// stays on that player's route and records at most three points.
+// stays on that player's route and records at most three points; the walk
+// without points ends on the same square with the same flags.
 TEST(RecorridoBarrido, StaysOnTheRouteWithAtMostThreePoints) {
     EstadoJuego juego;
     juego.PrepararTablasFijas();
@@ -91,9 +92,74 @@ TEST(RecorridoBarrido, StaysOnTheRouteWithAtMostThreePoints) {
                     const int destino = CalcularRecorrido(juego, jugador, casilla, puntos, numPuntos, bloqueado, entra);
                     ASSERT_TRUE(enRuta(destino)) << jugador << " from " << casilla << " throw " << dado;
                     ASSERT_LE(numPuntos, 3) << jugador << " from " << casilla << " throw " << dado;
+                    bool bloqueadoSinPuntos = false;
+                    bool entraSinPuntos = false;
+                    ASSERT_EQ(CalcularDestino(juego, jugador, casilla, bloqueadoSinPuntos, entraSinPuntos), destino);
+                    ASSERT_EQ(bloqueadoSinPuntos, bloqueado) << jugador << " from " << casilla << " throw " << dado;
+                    ASSERT_EQ(entraSinPuntos, entra) << jugador << " from " << casilla << " throw " << dado;
                 }
             }
         }
+    }
+}
+
+// The squares a step records a bend from: forward, and backward after a
+// bounce off a wall.
+constexpr std::array<int, 12> kEsquinasAdelante{1, 8, 16, 18, 25, 33, 35, 42, 50, 52, 59, 67};
+constexpr std::array<int, 12> kEsquinasAtras{1, 9, 16, 18, 26, 33, 35, 43, 50, 52, 60, 67};
+
+float EsquinaDesde(const std::array<int, 12>& casillas, int c) {
+    for (std::size_t k = 0; k < casillas.size(); ++k) {
+        if (casillas[k] == c) return kEsquinas[k + 1];
+    }
+    return 0.0f;
+}
+
+std::vector<PuntoRecorrido> Recorrido(EstadoJuego& juego, int jugador, int casilla, int dado) {
+    juego.ValorDado = dado;
+    std::array<PuntoRecorrido, kMaxPuntos> puntos{};
+    int numPuntos = 0;
+    bool bloqueado = false;
+    bool entra = false;
+    CalcularRecorrido(juego, jugador, casilla, puntos, numPuntos, bloqueado, entra);
+    return {puntos.begin(), puntos.begin() + numPuntos};
+}
+
+void EsperarPuntos(const std::vector<PuntoRecorrido>& reales, const std::vector<PuntoRecorrido>& esperados, int casilla) {
+    ASSERT_EQ(reales.size(), esperados.size()) << "from " << casilla;
+    for (std::size_t i = 0; i < reales.size(); ++i) {
+        EXPECT_FLOAT_EQ(reales[i].Pos, esperados[i].Pos) << "from " << casilla << ", point " << i;
+        EXPECT_EQ(reales[i].Tipo, esperados[i].Tipo) << "from " << casilla << ", point " << i;
+    }
+}
+
+TEST(RecorridoEsquinas, OneStepForwardRecordsTheBendOfItsSquare) {
+    EstadoJuego juego;
+    juego.PrepararTablasFijas();
+    for (int c = 1; c <= kUltimaCasillaPista; ++c) {
+        const int jugador = c == juego.Entradas[1] ? 2 : 1;
+        std::vector<PuntoRecorrido> esperados;
+        if (const float e = EsquinaDesde(kEsquinasAdelante, c); e != 0.0f) esperados.push_back({e, 4});
+        EsperarPuntos(Recorrido(juego, jugador, c, 1), esperados, c);
+    }
+}
+
+TEST(RecorridoEsquinas, StepsBackFromEveryWallRecordTheBendsBehind) {
+    EstadoJuego juego;
+    juego.PrepararTablasFijas();
+    for (int k = 1; k <= kSlotsMuralla; ++k) {
+        const int inicio = juego.Barreras[k][0] - 1;
+        juego.Barreras[k][1] = 3;
+        for (int dado = 2; dado <= 5; ++dado) {
+            std::vector<PuntoRecorrido> esperados;
+            if (const float e = EsquinaDesde(kEsquinasAdelante, inicio); e != 0.0f) esperados.push_back({e, 4});
+            esperados.push_back({inicio + 0.5f, 3});
+            for (int c = inicio; c > inicio - (dado - 1); --c) {
+                if (const float e = EsquinaDesde(kEsquinasAtras, c); e != 0.0f) esperados.push_back({e, 4});
+            }
+            EsperarPuntos(Recorrido(juego, 1, inicio, dado), esperados, inicio);
+        }
+        juego.Barreras[k][1] = 0;
     }
 }
 
