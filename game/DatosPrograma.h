@@ -11,6 +11,7 @@ namespace tesk {
 struct DatosPrograma {
     std::string RutaAplicacion;     // ends in "\"
     std::uint8_t IdiomaActual = 1;
+    // Mixer ids of the volume controls; 0 where none was found.
     std::int32_t IdVolumenGeneral = 0;
     std::int32_t IdVolumenWave = 0;
     std::int32_t IdVolumenMidi = 0;

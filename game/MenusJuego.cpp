@@ -1,9 +1,12 @@
 #include "game/MenusJuego.h"
 
 #include "game/BucleJuego.h"
+#include "game/ControlVolumen.h"
 #include "game/DatosPrograma.h"
+#include "game/EstadoVentana.h"
 #include "game/Form1.h"
 #include "game/MediosJuego.h"
+#include "game/Nuevo.h"
 #include "game/PaginaAyuda.h"
 #include "game/rules/ReglasJuego.h"
 #include "kit/Manejo_de_Texto.h"
@@ -25,9 +28,10 @@ enum MenuAyuda { kAyuda = 0, kAcercaDe = 1 };
 
 } // namespace
 
-MenusJuego::MenusJuego(Form1& ventana, EstadoJuego& juego, const DatosPrograma& programa, ReglasJuego& reglas,
-                       MediosJuego& medios, BucleJuego& bucle)
-    : ventana_(ventana), juego_(juego), programa_(programa), reglas_(reglas), medios_(medios), bucle_(bucle) {}
+MenusJuego::MenusJuego(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado, const DatosPrograma& programa,
+                       ReglasJuego& reglas, MediosJuego& medios, BucleJuego& bucle)
+    : ventana_(ventana), juego_(juego), estado_(estado), programa_(programa), reglas_(reglas), medios_(medios),
+      bucle_(bucle) {}
 
 void MenusJuego::Menu_Archivo_Click(int Index) {
     if (Index == kNuevo) Nuevo();
@@ -58,7 +62,13 @@ bool MenusJuego::Confirmar(int texto, int iconos) {
 void MenusJuego::Nuevo() {
     if (juego_.PartidaModificada && !Confirmar(kTextoAbandonar, forms::vbQuestion)) return;
     bucle_.SuspenderJuego();
+    tesk::Nuevo dialogo(programa_.IdiomaActual, juego_.TipoJugador, estado_.PausaAutomatica);
+    dialogo.Show(forms::Modal);
     bucle_.ReanudarJuego();
+    if (!dialogo.NuevoAceptado()) return;
+    juego_.ModoDemo = false;
+    reglas_.NuevaPartida();
+    reglas_.PasarTurno();
 }
 
 void MenusJuego::Musica() {
@@ -87,6 +97,8 @@ void MenusJuego::Animaciones() {
 
 void MenusJuego::ControlVolumen() {
     bucle_.SuspenderJuego();
+    tesk::ControlVolumen dialogo(programa_, estado_.PausaAutomatica);
+    dialogo.Show(forms::Modal);
     bucle_.ReanudarJuego();
 }
 

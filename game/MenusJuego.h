@@ -10,11 +10,12 @@ class MediosJuego;
 class ReglasJuego;
 struct DatosPrograma;
 struct EstadoJuego;
+struct EstadoVentana;
 
 class MenusJuego {
 public:
-    MenusJuego(Form1& ventana, EstadoJuego& juego, const DatosPrograma& programa, ReglasJuego& reglas,
-               MediosJuego& medios, BucleJuego& bucle);
+    MenusJuego(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado, const DatosPrograma& programa,
+               ReglasJuego& reglas, MediosJuego& medios, BucleJuego& bucle);
 
     void Menu_Archivo_Click(int Index);
     void Menu_Opciones_Click(int Index);
@@ -34,6 +35,7 @@ private:
 
     Form1& ventana_;
     EstadoJuego& juego_;
+    EstadoVentana& estado_;
     const DatosPrograma& programa_;
     ReglasJuego& reglas_;
     MediosJuego& medios_;

@@ -37,7 +37,7 @@ constexpr std::int32_t kControlSilencio = 0x20010002;
 VentanaJuego::VentanaJuego(DatosPrograma& programa, Azar& azar)
     : programa_(programa), medios_(ventana_, juego_, programa.RutaAplicacion), reglas_(juego_, *this, azar),
       bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_, dadoPequeño_),
-      menus_(ventana_, juego_, programa, reglas_, medios_, bucle_),
+      menus_(ventana_, juego_, estado_, programa, reglas_, medios_, bucle_),
       selector_(ventana_, juego_, estado_, tablero_, reglas_),
       mensajes_(ventana_, juego_, estado_, reglas_, medios_, dadoPequeño_, selector_) {
     animacion_.Reglas(reglas_);
@@ -118,9 +118,11 @@ void VentanaJuego::AbrirMezclador() {
                            Linea{kSintetizador, programa_.IdVolumenMidi}}) {
         std::int32_t linea = 0;
         std::int32_t cantidad = 0;
+        std::int32_t volumen = 0;
         std::int32_t silencio = 0;
         platform::BuscarIdComponente(l.tipo, linea);
-        platform::BuscarIdControl(linea, kControlVolumen, l.volumen, cantidad);
+        // Only a control found is kept: a failed look-up may leave anything.
+        if (platform::BuscarIdControl(linea, kControlVolumen, volumen, cantidad) != 0) l.volumen = volumen;
         if (platform::BuscarIdControl(linea, kControlSilencio, silencio, cantidad) != 0)
             platform::CambiarEstadoSwitch(silencio, 0);
     }

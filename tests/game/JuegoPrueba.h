@@ -31,6 +31,7 @@ public:
     Form1& Ventana() { return V().Ventana(); }
     EstadoJuego& Juego() { return V().Juego(); }
     EstadoVentana& Estado() { return V().Estado(); }
+    const DatosPrograma& Datos() const { return programa_.Datos(); }
     MediosFalsos& Medios() { return *medios_; }
     const std::string& CarpetaAjustes() const { return ajustes_; }
 

@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Script.h"
+#include "tests/game/DialogosPrueba.h"
 #include "tests/game/JuegoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,7 @@ TEST(BucleJuego, TheTuneGoesOnWhereItWasAfterAnAutoPausedQuestion) {
     j.Juego().PartidaModificada = true;
     j.Tick(40);
     Script::AnswerMessageBox(forms::vbYes, [&j] { j.Tick(3); });
+    Script::ActInModalForm([] { CerrarConCaja(VentanaModal()); });
     j.Ventana().Menu_Archivo[0].Click.Raise();
     EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Pausar, "Midi"), 1) << "the question paused the game";
     j.Tick(5);

@@ -27,13 +27,20 @@ namespace tesk::test {
 
 class Puntero {
 public:
-    explicit Puntero(forms::Form& form) : form_(form) {}
+    explicit Puntero(forms::Form& form) : form_(&form) {}
+    // On a modal form over another window, such as one the test has no
+    // object of: the offscreen platform sends a pointer move only to the
+    // first window under it, so the form's moves are sent to it.
+    explicit Puntero(win::HWND modal) : modal_(modal) {}
 
     // To (x, y) of the box's client area.
-    void Mover(const forms::PictureBox& caja, int x, int y) {
+    void Mover(const forms::PictureBox& caja, int x, int y) { Mover(caja.hWnd(), x, y); }
+    // To (x, y) of the window's client area.
+    void Mover(win::HWND ventana, int x, int y) {
         win::POINT punto{x, y};
-        win::ClientToScreen(caja.hWnd(), &punto);
+        win::ClientToScreen(ventana, &punto);
         win::SetCursorPos(punto.x, punto.y);
+        if (!form_) QTest::mouseMove(Ventana(), Aqui());
         platform::ProcessPendingEvents();
     }
     // A button left down by a window that closed on its press goes up.
@@ -45,10 +52,14 @@ public:
     void Soltar() { QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, Aqui()); }
 
 private:
-    QWindow* Ventana() const { return form_.Native()->impl().frame->windowHandle(); }
+    QWindow* Ventana() const {
+        platform::Window* ventana = form_ ? form_->Native() : platform::Window::FromHandle(modal_);
+        return ventana->impl().frame->windowHandle();
+    }
     QPoint Aqui() const { return Ventana()->mapFromGlobal(QCursor::pos()); }
 
-    forms::Form& form_;
+    forms::Form* form_ = nullptr;
+    win::HWND modal_{};
 };
 
 // The colour of strip row `fila`: never black, so a mask leaves it opaque.
