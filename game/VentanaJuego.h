@@ -13,6 +13,7 @@
 #include "game/MediosJuego.h"
 #include "game/MenusJuego.h"
 #include "game/MotorAnimacion.h"
+#include "game/PartidaGuardada.h"
 #include "game/VistaTablero.h"
 #include "game/rules/ReglasJuego.h"
 #include "game/rules/VistaJuego.h"
@@ -33,6 +34,7 @@ public:
     BucleJuego& Bucle() { return bucle_; }
     MenusJuego& Menus() { return menus_; }
     ControlProyector& DadoPequeño() { return dadoPequeño_; }
+    PartidaGuardada& Partidas() { return partidas_; }
 
     // VistaJuego.
     void LimpiarVista() override;
@@ -75,6 +77,7 @@ private:
     ReglasJuego reglas_;
     BucleJuego bucle_;
     MenusJuego menus_;
+    PartidaGuardada partidas_{*this, programa_};
 };
 
 } // namespace tesk
