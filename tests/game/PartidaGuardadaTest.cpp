@@ -176,6 +176,22 @@ TEST_F(Guardadas, ACancelledOrRefusedNameWritesNothing) {
     EXPECT_EQ(MensajesMostrados(), 0);
 }
 
+// "/" alone separates folders: a "\" belongs to the name, and a "." in a
+// folder's name is no extension.
+TEST_F(Guardadas, AChosenNameIsTheFileThatIsWrittenAndOpened) {
+    fs::create_directories(carpeta.path() / "mis.juegos");
+    EmpezarDosEquipos();
+    const std::string partida = DescribirPartida(j.V());
+    Guardar(Archivo("mis\\partidas"));
+    Guardar(Archivo("mis.juegos/partida"));
+    EXPECT_TRUE(fs::is_regular_file(carpeta.path() / "mis\\partidas.TSK"));
+    EXPECT_FALSE(fs::exists(carpeta.path() / "mis"));
+    EXPECT_TRUE(fs::is_regular_file(carpeta.path() / "mis.juegos" / "partida.TSK"));
+    Abrir(Archivo("mis\\partidas.TSK"));
+    EXPECT_EQ(DescribirPartida(j.V()), partida);
+    EXPECT_EQ(MensajesMostrados(), 0);
+}
+
 TEST_F(Guardadas, AFolderThatCannotBeWrittenIsReportedAndTheGameStaysChanged) {
     carpeta.Write("archivo", "not a folder");
     EmpezarDosEquipos();
