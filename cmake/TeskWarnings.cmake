@@ -35,3 +35,27 @@ function(tesk_benchmark target)
   target_link_libraries(${target} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
 endfunction()
+
+# A libFuzzer program, which needs clang: the CMake project in `FOLDER` is
+# built on its own and builds `PROGRAM`, which test `name` runs for a few
+# seconds from the `SEEDS` folders. Without clang there is neither.
+function(tesk_fuzz_test name)
+  cmake_parse_arguments(F "" "FOLDER;PROGRAM" "SEEDS;LABELS" ${ARGN})
+  find_program(TESK_CLANGXX NAMES clang++-14 clang++)
+  if(NOT TESK_CLANGXX)
+    return()
+  endif()
+  include(ExternalProject)
+  ExternalProject_Add(${F_PROGRAM}_build
+    SOURCE_DIR ${F_FOLDER}
+    BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/${F_PROGRAM}
+    CMAKE_ARGS -DCMAKE_CXX_COMPILER=${TESK_CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+               -DTESK_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/run_fuzz.sh ${CMAKE_CURRENT_BINARY_DIR}/${F_PROGRAM}/${F_PROGRAM} 4 ${F_SEEDS})
+  if(F_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${F_LABELS}")
+  endif()
+endfunction()

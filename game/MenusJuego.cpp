@@ -2,6 +2,7 @@
 
 #include "game/BucleJuego.h"
 #include "game/ControlVolumen.h"
+#include "game/Confirmar.h"
 #include "game/DatosPrograma.h"
 #include "game/EstadoVentana.h"
 #include "game/Form1.h"
@@ -9,7 +10,6 @@
 #include "game/Nuevo.h"
 #include "game/PaginaAyuda.h"
 #include "game/rules/ReglasJuego.h"
-#include "kit/Manejo_de_Texto.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/Shell.h"
 #include "platform/forms/MsgBox.h"
@@ -18,7 +18,6 @@ namespace tesk {
 
 namespace {
 
-constexpr char kTitulo[] = "TESK - BROLAN";
 constexpr int kTextoAbandonar = 45;
 constexpr int kTextoDemo = 63;
 
@@ -54,13 +53,8 @@ void MenusJuego::Menu_Ayuda_Click(int Index) {
     if (Index == kAcercaDe) AcercaDe();
 }
 
-bool MenusJuego::Confirmar(int texto, int iconos) {
-    const int respuesta = forms::MsgBox(Texto(static_cast<std::int16_t>(texto)), forms::vbYesNo + iconos, kTitulo);
-    return respuesta == forms::vbYes && ventana_.Loaded();
-}
-
 void MenusJuego::Nuevo() {
-    if (juego_.PartidaModificada && !Confirmar(kTextoAbandonar, forms::vbQuestion)) return;
+    if (juego_.PartidaModificada && !Confirmar(ventana_, kTextoAbandonar, forms::vbQuestion)) return;
     bucle_.SuspenderJuego();
     tesk::Nuevo dialogo(programa_.IdiomaActual, juego_.TipoJugador, estado_.PausaAutomatica);
     dialogo.Show(forms::Modal);
@@ -103,7 +97,7 @@ void MenusJuego::ControlVolumen() {
 }
 
 void MenusJuego::Demo() {
-    if (juego_.PartidaModificada && !Confirmar(kTextoDemo, 0)) return;
+    if (juego_.PartidaModificada && !Confirmar(ventana_, kTextoDemo, 0)) return;
     for (int p = 1; p <= kJugadores; ++p) juego_.TipoJugador[p] = kTipoComputadora;
     juego_.ModoDemo = true;
     reglas_.NuevaPartida();

@@ -29,9 +29,6 @@ private:
     void ControlVolumen();
     void Demo();
     void AcercaDe();
-    // Asks text `texto` with Yes and No; false also when the window closed
-    // while the question was up.
-    bool Confirmar(int texto, int iconos);
 
     Form1& ventana_;
     EstadoJuego& juego_;

@@ -15,6 +15,7 @@
 #include "game/MenusJuego.h"
 #include "game/MotorAnimacion.h"
 #include "game/SelectorFichas.h"
+#include "game/PartidaGuardada.h"
 #include "game/VistaTablero.h"
 #include "game/rules/ReglasJuego.h"
 #include "game/rules/VistaJuego.h"
@@ -41,6 +42,7 @@ public:
     // The interface texts in the current language, and the prompt shown
     // drawn again in them.
     void PonerTextos();
+    PartidaGuardada& Partidas() { return partidas_; }
 
     // VistaJuego.
     void LimpiarVista() override;
@@ -85,6 +87,7 @@ private:
     MenusJuego menus_;
     SelectorFichas selector_;
     MensajesJuego mensajes_;
+    PartidaGuardada partidas_{*this, programa_};
 };
 
 } // namespace tesk

@@ -42,6 +42,16 @@ std::string SinBlancos(const std::string& texto) {
     return texto.substr(primero, texto.find_last_not_of(' ') - primero + 1);
 }
 
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the text from `desde` starts a decimal number: a sign, then a digit
+// or a point and a digit. "inf" and "nan" start none.
+bool EmpiezaNumero(const char* desde, const char* hasta) {
+    if (desde < hasta && (*desde == '-' || *desde == '+')) ++desde;
+    if (desde < hasta && *desde == '.') ++desde;
+    return desde < hasta && EsDigito(*desde);
+}
+
 // The decimal number at the start of the text (blanks skipped); reading stops
 // at the first character that cannot continue it; 0 when there is none.
 double LeerNumero(const std::string& texto) {
@@ -49,6 +59,7 @@ double LeerNumero(const std::string& texto) {
     if (inicio == std::string::npos) return 0;
     const char* desde = texto.data() + inicio;
     const char* hasta = texto.data() + texto.size();
+    if (!EmpiezaNumero(desde, hasta)) return 0;
     if (*desde == '+') ++desde;
     double valor = 0;
     const auto [fin, error] = std::from_chars(desde, hasta, valor);

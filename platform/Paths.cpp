@@ -3,10 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace tesk::platform {
 
+namespace {
+constexpr std::string_view kLiteralPrefix = "\\\\?\\";
+} // namespace
+
 std::string NativePath(const std::string& path) {
+    if (path.starts_with(kLiteralPrefix)) return path.substr(kLiteralPrefix.size());
     std::string native;
     native.reserve(path.size());
     for (char c : path) {
@@ -16,6 +22,8 @@ std::string NativePath(const std::string& path) {
     }
     return native;
 }
+
+std::string LiteralPath(const std::string& linuxPath) { return std::string(kLiteralPrefix) + linuxPath; }
 
 std::string ProgramFolder() {
     std::error_code error;

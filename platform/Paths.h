@@ -10,8 +10,13 @@
 
 namespace tesk::platform {
 
-// "\" becomes "/", and runs of separators collapse into one.
+// "\" becomes "/", and runs of separators collapse into one; a path made by
+// LiteralPath is given back as it was.
 std::string NativePath(const std::string& path);
+
+// A Linux path that platform calls take as it is: a name a person chose may
+// hold "\" as an ordinary character. It carries the prefix "\\?\".
+std::string LiteralPath(const std::string& linuxPath);
 
 // The folder of the running executable, without a trailing separator.
 std::string ProgramFolder();

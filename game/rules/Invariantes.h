@@ -1,6 +1,7 @@
 #pragma once
 
-// Checks that the rules layer, the token records and the walls agree.
+// Checks that the rules layer, the token records, the walls and the seats
+// agree.
 
 #include "Declaraciones.h"
 

@@ -1,5 +1,7 @@
 #include "PartidaSinVentana.h"
 
+#include "Invariantes.h"
+
 namespace tesk {
 
 namespace {
@@ -27,6 +29,18 @@ bool PartidaSinVentana::Paso() {
 void PartidaSinVentana::JugarHastaQuieto() {
     while (Paso()) {
     }
+}
+
+PartidaSinVentana::Vigilancia PartidaSinVentana::JugarVigilando(int maximo) {
+    Vigilancia vigilancia;
+    AlTerminarMovimiento([&] {
+        ++vigilancia.Movimientos;
+        if (vigilancia.Fallo.empty()) vigilancia.Fallo = ComprobarInvariantes(juego_);
+    });
+    while (!terminada_ && vigilancia.Movimientos < maximo && vigilancia.Fallo.empty() && Paso()) {
+    }
+    AlTerminarMovimiento({});
+    return vigilancia;
 }
 
 void PartidaSinVentana::EmpezarPartida(const std::array<int, kJugadores + 1>& tipos, bool demo) {

@@ -27,6 +27,17 @@ public:
     // must answer a prompt.
     void JugarHastaQuieto();
 
+    // What JugarVigilando came to: the moves made, the first invariant of
+    // the state that broke after one of them (empty when none did).
+    struct Vigilancia {
+        int Movimientos = 0;
+        std::string Fallo;
+    };
+    // Runs callbacks until the game is over, a person must answer, `maximo`
+    // moves have been made or an invariant broke, checking the state after
+    // every move; takes the move hook for itself.
+    Vigilancia JugarVigilando(int maximo);
+
     // Seats the teams and starts a game as the menus do.
     void EmpezarPartida(const std::array<int, kJugadores + 1>& tipos, bool demo);
 

@@ -17,17 +17,7 @@ ReglasJuego::ReglasJuego(EstadoJuego& juego, VistaJuego& vista, Azar& azar)
     : juego_(juego), vista_(vista), azar_(azar), registro_(juego, vista), auto_(juego) {}
 
 void ReglasJuego::NuevaPartida() {
-    if (juego_.TableroListo) {
-        OcultarMensaje(false);
-        vista_.LimpiarVista();
-        juego_.ValorDado = 5;
-        juego_.Ganadores = 0;
-        juego_.PartidaModificada = false;
-        juego_.JugadorTerminado = false;
-        juego_.Casillas.fill({});
-        for (DatosFicha& f : juego_.Fichas) f.Casilla = 0;
-        for (int k = 1; k <= kSlotsMuralla; ++k) juego_.Barreras[k][1] = 0;
-    }
+    if (juego_.TableroListo) LimpiarTablero();
     juego_.TableroListo = true;
     for (int p = 1; p <= kJugadores; ++p) {
         if (juego_.TipoJugador[p] == kTipoNoJuega) continue;
@@ -42,6 +32,18 @@ void ReglasJuego::NuevaPartida() {
         }
     }
     juego_.JugadorActual = 4;
+}
+
+void ReglasJuego::LimpiarTablero() {
+    OcultarMensaje(false);
+    vista_.LimpiarVista();
+    juego_.ValorDado = 5;
+    juego_.Ganadores = 0;
+    juego_.PartidaModificada = false;
+    juego_.JugadorTerminado = false;
+    juego_.Casillas.fill({});
+    for (DatosFicha& f : juego_.Fichas) f.Casilla = 0;
+    for (int k = 1; k <= kSlotsMuralla; ++k) juego_.Barreras[k][1] = 0;
 }
 
 int ReglasJuego::JugadoresEnJuego() const {
@@ -104,7 +106,9 @@ void ReglasJuego::SortearDado() {
         return;
     }
     auto& historial = juego_.HistorialDado[juego_.JugadorActual];
-    auto enHistorial = [&](int v) { return (v == historial[0]) | (v == historial[1]) | (v == historial[2]); };
+    auto enHistorial = [&](int v) {
+        return (int(v == historial[0]) | int(v == historial[1]) | int(v == historial[2])) != 0;
+    };
     int v = 0;
     do {
         // The numbers are never negative, so truncating is the floor.

@@ -16,6 +16,9 @@ public:
     ReglasJuego(EstadoJuego& juego, VistaJuego& vista, Azar& azar);
 
     void NuevaPartida();
+    // What a new game clears first on a board that has been played: the
+    // prompt, the view, the squares, records and walls, the turn's flags.
+    void LimpiarTablero();
     void PasarTurno();
     void ContinuarJuego();
 

@@ -79,7 +79,10 @@ void JuegoPrueba::PonerFicha(int ficha, int casilla) {
     DatosFicha& f = juego.Fichas[ficha];
     const int antes = f.Casilla;
     if (antes > 0 && --juego.Casillas[antes].Cantidad == 0) juego.Casillas[antes].Dueño = 0;
-    if (antes > 0) V().RedibujarZona(f.Posicion, kTamFicha[p], true);
+    if (antes > 0) {
+        f.Casilla = 0;
+        V().RedibujarZona(f.Posicion, kTamFicha[p], true);
+    }
     DatosCasilla& destino = juego.Casillas[casilla];
     const bool conRegistro = destino.Dueño != p && casilla != CasillaMeta(p);
     destino = {destino.Cantidad + 1, p};

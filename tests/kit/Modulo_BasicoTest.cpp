@@ -60,6 +60,20 @@ TEST_F(Ini, ReadingConvertsByTheKindOfTheDefault) {
     }
 }
 
+// A number starts with digits, after a sign or a point: words a float
+// parser would take for infinity or NaN read as no number at all.
+TEST_F(Ini, ANumberThatDoesNotStartWithDigitsReadsZero) {
+    const std::pair<const char*, double> casos[] = {
+        {"inf", 0.0},      {"-inf", 0.0},      {"+INF", 0.0},  {"infinity", 0.0}, {"Infinity7", 0.0},
+        {"nan", 0.0},      {"-nan", 0.0},      {"NaN(1)", 0.0}, {"+-5", 0.0},     {"-", 0.0},
+        {".", 0.0},        {".e5", 0.0},       {"-.5", -0.5},  {".5x", 0.5},      {"7inf", 7.0},
+    };
+    for (const auto& [guardado, esperado] : casos) {
+        Escribir(std::string("[S]\nk=") + guardado + "\n");
+        EXPECT_EQ(LeerIni("S", "k", 3.0, archivo_), ValorIni(esperado)) << guardado;
+    }
+}
+
 TEST_F(Ini, AValueLongerThan49CharactersIsReadCut) {
     Escribir("[S]\nk=" + std::string(60, 'v') + "\n");
     EXPECT_EQ(LeerIni("S", "k", std::string(), archivo_), ValorIni(std::string(49, 'v')));

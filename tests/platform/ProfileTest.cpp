@@ -104,6 +104,21 @@ TEST(Paths, BackslashesBecomeSlashesAndRunsCollapse) {
     for (auto [windows, native] : cases) EXPECT_EQ(platform::NativePath(windows), native) << windows;
 }
 
+TEST(Paths, ALiteralPathIsTakenAsItIs) {
+    EXPECT_EQ(platform::NativePath(platform::LiteralPath("/a/b\\c//d:e")), "/a/b\\c//d:e");
+    EXPECT_EQ(platform::NativePath(platform::LiteralPath("")), "");
+}
+
+TEST_F(Profile, ALiteralPathNamesTheFileWithItsBackslashes) {
+    const std::string name = File("my\\game.TSK");
+    EXPECT_EQ(WritePrivateProfileString("S", "k", "v", platform::LiteralPath(name).c_str()), TRUE);
+    EXPECT_TRUE(fs::is_regular_file(name));
+    EXPECT_FALSE(fs::exists(File("my")));
+    char buffer[8];
+    GetPrivateProfileString("S", "k", "", buffer, sizeof buffer, platform::LiteralPath(name).c_str());
+    EXPECT_STREQ(buffer, "v");
+}
+
 TEST(Paths, TheWindowsDirectoryIsTheConfigurationFolder) {
     setenv("XDG_CONFIG_HOME", "/tmp/tesk-config/", 1);
     char buffer[144];

@@ -36,8 +36,30 @@ INSTANTIATE_TEST_SUITE_P(
             e.juego.Fichas[e.Ficha(1, 30)].Casilla = 29;
             e.juego.Casillas[29] = e.juego.Casillas[30];
             e.juego.Casillas[30] = {};
+        }},
+        Corrupcion{"RecordOffTheBoard", [](Escenario& e) { e.juego.Fichas[e.Ficha(2, 40)].Casilla = 117; }},
+        Corrupcion{"NoSuchFrame", [](Escenario& e) { e.juego.Fichas[e.Ficha(2, 40)].Cuadro = 9; }},
+        Corrupcion{"NestRecordStanding", [](Escenario& e) { e.juego.Fichas[e.Ficha(1, 103)].Cuadro = 0; }},
+        Corrupcion{"TrackRecordInNestPose", [](Escenario& e) { e.juego.Fichas[e.Ficha(2, 40)].Cuadro = 8; }},
+        Corrupcion{"WallPoseWithoutWall", [](Escenario& e) { e.juego.Fichas[e.Ficha(1, 30)].Cuadro = 5; }},
+        Corrupcion{"UnseatedTeamWithTokens", [](Escenario& e) { e.juego.TipoJugador[2] = kTipoNoJuega; }},
+        Corrupcion{"NoSuchSeat", [](Escenario& e) { e.juego.TipoJugador[1] = 2; }},
+        Corrupcion{"NoSuchWallHolder", [](Escenario& e) { e.juego.Barreras[1][1] = 5; }},
+        Corrupcion{"InAnotherTeamsColumn", [](Escenario& e) {
+            e.juego.Fichas[e.Ficha(2, 40)].Casilla = 70;
+            e.juego.Casillas[70] = e.juego.Casillas[40];
+            e.juego.Casillas[40] = {};
         }}),
     [](const auto& p) { return std::string(p.param.nombre); });
+
+// A team whose fourth token has reached its goal leaves its seat with its
+// tokens standing there.
+TEST(Invariantes, AFinishedTeamKeepsItsTokensInItsGoalWithoutASeat) {
+    Escenario e;
+    e.Poner(2, CasillaMeta(2), 4);
+    e.juego.TipoJugador[2] = kTipoNoJuega;
+    EXPECT_EQ(e.Invariantes(), "");
+}
 
 } // namespace
 } // namespace tesk::prueba

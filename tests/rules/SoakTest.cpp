@@ -1,5 +1,4 @@
 #include "game/rules/AzarSembrado.h"
-#include "game/rules/Invariantes.h"
 #include "game/rules/PartidaSinVentana.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +16,12 @@ TEST(Soak, ThousandFourComputerGamesEndConsistently) {
     EstadoJuego juego;
     juego.PrepararTablasFijas();
     PartidaSinVentana partida(juego, azar);
-    int movimientos = 0;
-    std::string fallo;
-    partida.AlTerminarMovimiento([&] {
-        ++movimientos;
-        if (fallo.empty()) fallo = ComprobarInvariantes(juego);
-    });
 
     for (int n = 0; n < kPartidas; ++n) {
-        movimientos = 0;
         partida.EmpezarPartida({0, 1, 1, 1, 1}, true);
-        while (!partida.Terminada() && movimientos <= kMaxMovimientosPorPartida && fallo.empty() && partida.Paso()) {
-        }
-        ASSERT_EQ(fallo, "") << "game " << n << " after move " << movimientos;
-        ASSERT_TRUE(partida.Terminada()) << "game " << n << " has not ended after " << movimientos << " moves";
+        const auto vigilancia = partida.JugarVigilando(kMaxMovimientosPorPartida + 1);
+        ASSERT_EQ(vigilancia.Fallo, "") << "game " << n << " after move " << vigilancia.Movimientos;
+        ASSERT_TRUE(partida.Terminada()) << "game " << n << " has not ended after " << vigilancia.Movimientos << " moves";
         int enJuego = 0;
         for (int p = 1; p <= kJugadores; ++p) enJuego += juego.TipoJugador[p] != kTipoNoJuega;
         ASSERT_EQ(enJuego, 1) << "game " << n;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the picture file fuzzer for a few seconds from the checked-in corpus.
+# Runs a libFuzzer program for a few seconds from checked-in seed folders.
 # usage: run_fuzz.sh <fuzzer> <seconds> <seed folder>...
 set -euo pipefail
 fuzzer=$1; seconds=$2; shift 2
