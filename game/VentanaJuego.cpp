@@ -1,6 +1,7 @@
 #include "game/VentanaJuego.h"
 
 #include "game/ArmarPelicula.h"
+#include "game/Confirmar.h"
 #include "game/Conversiones.h"
 #include "game/FinJuego.h"
 #include "game/geometry/GeometriaTablero.h"
@@ -11,7 +12,6 @@
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "platform/forms/App.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/media/BibliotecaZRLib.h"
 
 #include <iostream>
@@ -211,11 +211,7 @@ void VentanaJuego::MostrarContadorMeta(int jugador, int cantidad) {
 
 void VentanaJuego::MostrarFinJuego() { tesk::MostrarFinJuego(ventana_, medios_, juego_); }
 
-// A window closed while the question was up answers No.
-bool VentanaJuego::PreguntarSiNo(int texto) {
-    const int respuesta = forms::MsgBox(Texto(static_cast<std::int16_t>(texto)), forms::vbYesNo, kSeccion);
-    return respuesta == forms::vbYes && ventana_.Loaded();
-}
+bool VentanaJuego::PreguntarSiNo(int texto) { return Confirmar(ventana_, texto, 0); }
 
 void VentanaJuego::SonarTirada() { ReproducirSonido(true); }
 
