@@ -27,54 +27,9 @@ if [ -z "${DIALOG_SCREENSHOT_DISPLAY:-}" ]; then
     env DIALOG_SCREENSHOT_DISPLAY=1 "$0" "$prefix" "$build"
 fi
 
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-
-XDG_CONFIG_HOME="$config" ALSA_CONFIG_PATH="$card" QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
-game=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^TESK - Brolan$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 1
-
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
-
-# Opens menu bar title at x offset $1, and clicks the item $2 pixels below
-# the top of the menu that opens (negative: above its bottom).
-menu() {
-  click $((X + $1)) $((Y + 8))
-  local popup
-  popup=$(timeout 10 xdotool search --sync --onlyvisible --class 'Teskplay' | grep -v "^$window$" | tail -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/MENU_/')"
-  if [ "$2" -ge 0 ]; then click $((MENU_X + 30)) $((MENU_Y + $2)); else click $((MENU_X + 30)) $((MENU_Y + MENU_HEIGHT + $2)); fi
-}
-
-# The dialog that opened over the main window: its place, as D_X and D_Y.
-dialog() {
-  local found
-  found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | grep -v "^$window$" | head -n 1)
-  eval "$(xdotool getwindowgeometry --shell "$found" | sed 's/^/D_/')"
-  sleep 0.5
-}
-
-drag() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
-  local y=$2
-  while [ "$y" -ne "$3" ]; do
-    if [ "$y" -lt "$3" ]; then y=$((y + 5)); else y=$((y - 5)); fi
-    xdotool mousemove --sync "$1" "$y"
-  done
-  xdotool mouseup 1
-  sleep 0.3
-}
-
-# No window manager runs here to give the game's window the focus back when
-# a dialog closes, so the next tick pauses the game, as switching away does:
-# the pause button, centred on the board, goes on with it.
-resume() {
-  sleep 1
-  click $((X + 397)) $((Y + 296))
-  sleep 1
-}
+# shellcheck source=lib/juego-en-pantalla.sh
+. "$here/scripts/lib/juego-en-pantalla.sh"
+empezar_juego ALSA_CONFIG_PATH="$card"
 
 menu 20 12           # File > New...
 dialog '^New Game$'
@@ -98,8 +53,6 @@ import -window root "$prefix-screen.png"
 click $((D_X + 110)) $((D_Y + 255))   # OK
 resume
 
-xdotool windowactivate --sync "$window" key ctrl+s 2>/dev/null || xdotool key ctrl+s
-status=0
-wait "$game" || status=$?
-echo "saved $prefix-new-game.png, $prefix-volume.png and $prefix-screen.png; the game ended with exit code $status"
+echo "saved $prefix-new-game.png, $prefix-volume.png and $prefix-screen.png"
+terminar_juego
 [ "$status" -eq 0 ]

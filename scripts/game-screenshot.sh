@@ -20,23 +20,10 @@ if [ -z "${GAME_SCREENSHOT_DISPLAY:-}" ]; then
     env GAME_SCREENSHOT_DISPLAY=1 "$0" "$seconds" "$out" "$build"
 fi
 
-# A settings folder of its own, so a run leaves nothing in the user's.
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-
-XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
-game=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^TESK - Brolan$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 1
-
-# Options in the menu bar, then Demo, the last item of the menu that opens.
-xdotool mousemove --sync $((X + 65)) $((Y + 8))
-xdotool click 1
-popup=$(timeout 10 xdotool search --sync --onlyvisible --class 'Teskplay' | grep -v "^$window$" | tail -n 1)
-eval "$(xdotool getwindowgeometry --shell "$popup" | sed 's/^/MENU_/')"
-xdotool mousemove --sync $((MENU_X + 30)) $((MENU_Y + MENU_HEIGHT - 12))
-xdotool click 1
+# shellcheck source=lib/juego-en-pantalla.sh
+. "$here/scripts/lib/juego-en-pantalla.sh"
+empezar_juego
+menu 65 -12          # Options > Demo
 
 for ((t = 0; t < seconds; t += 10)); do
   echo "rss-kib $t $(awk '/^VmRSS:/ { print $2 }' "/proc/$game/status")"
@@ -45,9 +32,7 @@ done
 import -window root "$out"
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game/status")
 
-xdotool windowactivate --sync "$window" key ctrl+s 2>/dev/null || xdotool key ctrl+s
-status=0
-wait "$game" || status=$?
-echo "saved $out; the game ended with exit code $status"
+echo "saved $out"
+terminar_juego
 echo "peak-rss-kib $peak"
 [ "$status" -eq 0 ]
