@@ -1,6 +1,6 @@
 #include "game/ControlVolumen.h"
 
-#include "game/PartesDialogo.h"
+#include "game/PartesVentanas.h"
 #include "platform/media/BibliotecaZRLib.h"
 
 #include <cmath>

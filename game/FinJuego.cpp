@@ -1,5 +1,6 @@
 #include "game/FinJuego.h"
 
+#include "game/Cargador.h"
 #include "game/Conversiones.h"
 #include "game/Form1.h"
 #include "game/MediosJuego.h"
@@ -25,10 +26,8 @@ void MostrarFinJuego(Form1& ventana, MediosJuego& medios, EstadoJuego& juego) {
     medios.DetenerVideoPersonaje();
     medios.CerrarVideoCentral();
     juego.PartidaModificada = false;
-    ventana.Loader.Picture(forms::LoadResPicture(kBitmapFinJuego));
-    CopiarBloque(ventana.Tablero.hDC(), AVector(kLugarFinJuego), AVector(kTamFinJuego), ventana.Loader.hDC(),
-                 VectorCero(), win::SRCCOPY, 0);
-    InvalidarRectangulo(ventana.Tablero.hWnd(), AVector(kLugarFinJuego), AVector(kTamFinJuego));
+    const Vector tam = CopiarBitmap(ventana, kBitmapFinJuego, AVector(kLugarFinJuego));
+    InvalidarRectangulo(ventana.Tablero.hWnd(), AVector(kLugarFinJuego), tam);
     texto.Visible(true);
     sombra.Visible(true);
 }

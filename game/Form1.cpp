@@ -1,5 +1,7 @@
 #include "game/Form1.h"
 
+#include "game/PartesVentanas.h"
+
 #include "platform/WinTypes.h"
 
 #include <string>
@@ -14,7 +16,7 @@ using win::RGB;
 constexpr win::COLORREF kFondoVentanaSistema = RGB(255, 255, 255);
 constexpr win::COLORREF kTextoVentanaSistema = RGB(0, 0, 0);
 
-forms::Picture Diseño(const char* control) { return forms::LoadPicture(std::string(":/res/design/Form1/") + control); }
+forms::Picture Diseño(const std::string& control) { return tesk::Diseño("Form1", control); }
 
 forms::Font Comic(double puntos, bool negrita = false) { return {"Comic Sans MS", puntos, negrita}; }
 

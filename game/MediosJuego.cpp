@@ -1,5 +1,6 @@
 #include "game/MediosJuego.h"
 
+#include "game/Cargador.h"
 #include "game/Conversiones.h"
 #include "game/Form1.h"
 #include "game/RutaMedios.h"
@@ -218,8 +219,7 @@ void MediosJuego::GuardarCentro() {
     const Vector lugar = AVector(kLugarMarcoVideo);
     const Vector tam = AVector(kTamMarcoVideo);
     CopiarBloque(centroTablero_.hdc(), VectorCero(), tam, ventana_.Tablero.hDC(), lugar, win::SRCCOPY, 0);
-    ventana_.Loader.Picture(forms::LoadResPicture(kBitmapMarcoVideo));
-    CopiarBloque(ventana_.Tablero.hDC(), lugar, tam, ventana_.Loader.hDC(), VectorCero(), win::SRCCOPY, 0);
+    CopiarBitmap(ventana_, kBitmapMarcoVideo, lugar);
     InvalidarRectangulo(ventana_.Tablero.hWnd(), lugar, tam);
     centroGuardado_ = true;
 }

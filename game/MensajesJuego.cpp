@@ -1,5 +1,6 @@
 #include "game/MensajesJuego.h"
 
+#include "game/Cargador.h"
 #include "game/Conversiones.h"
 #include "game/EstadoVentana.h"
 #include "game/Form1.h"
@@ -46,12 +47,7 @@ void MensajesJuego::Inicializar() {
 }
 
 // A question picture or an answer, copied whole onto the board's image.
-void MensajesJuego::Copiar(int bitmap, int x, int y) {
-    ventana_.Loader.Picture(forms::LoadResPicture(bitmap));
-    const forms::Picture& dibujo = ventana_.Loader.Picture();
-    CopiarBloque(ventana_.Tablero.hDC(), CrearVector(x, y), CrearVector(dibujo.Width(), dibujo.Height()),
-                 ventana_.Loader.hDC(), VectorCero(), win::SRCCOPY, 0);
-}
+void MensajesJuego::Copiar(int bitmap, int x, int y) { CopiarBitmap(ventana_, bitmap, CrearVector(x, y)); }
 
 void MensajesJuego::MostrarMensaje(int modo, bool refrescar) {
     // A prompt drawn over one still drawn would save the old bubble as the

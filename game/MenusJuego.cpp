@@ -59,8 +59,11 @@ void MenusJuego::Nuevo() {
     tesk::Nuevo dialogo(programa_.IdiomaActual, juego_.TipoJugador, estado_.PausaAutomatica);
     dialogo.Show(forms::Modal);
     bucle_.ReanudarJuego();
-    if (!dialogo.NuevoAceptado()) return;
-    juego_.ModoDemo = false;
+    if (dialogo.NuevoAceptado()) EmpezarPartida(false);
+}
+
+void MenusJuego::EmpezarPartida(bool demo) {
+    juego_.ModoDemo = demo;
     reglas_.NuevaPartida();
     reglas_.PasarTurno();
 }
@@ -99,9 +102,7 @@ void MenusJuego::ControlVolumen() {
 void MenusJuego::Demo() {
     if (juego_.PartidaModificada && !Confirmar(ventana_, kTextoDemo, 0)) return;
     for (int p = 1; p <= kJugadores; ++p) juego_.TipoJugador[p] = kTipoComputadora;
-    juego_.ModoDemo = true;
-    reglas_.NuevaPartida();
-    reglas_.PasarTurno();
+    EmpezarPartida(true);
 }
 
 void MenusJuego::AcercaDe() {

@@ -23,6 +23,8 @@ public:
 
 private:
     void Nuevo();
+    // The seated teams start a game: the first turn is given.
+    void EmpezarPartida(bool demo);
     void Musica();
     void Sonidos();
     void Animaciones();

@@ -1,6 +1,7 @@
 #include "game/MotorAnimacion.h"
 
 #include "game/ArmarPelicula.h"
+#include "game/Cargador.h"
 #include "game/Conversiones.h"
 #include "game/EstadoVentana.h"
 #include "game/Form1.h"
@@ -112,9 +113,7 @@ ControlDC& MotorAnimacion::Tira(int numero) {
     std::unique_ptr<ControlDC>& tira = tiras_[numero];
     if (!tira) {
         tira = std::make_unique<ControlDC>();
-        ventana_.Loader.Picture(forms::LoadResPicture(kBaseTiras + numero));
-        tira->CargarImagen(ventana_.Loader.hDC());
-        ventana_.Loader.Picture(forms::Picture());
+        CargarBitmap(ventana_, kBaseTiras + numero, *tira);
     }
     return *tira;
 }

@@ -1,6 +1,6 @@
 #include "game/Nuevo.h"
 
-#include "game/PartesDialogo.h"
+#include "game/PartesVentanas.h"
 #include "kit/Manejo_de_Texto.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/WinTypes.h"

@@ -38,9 +38,6 @@ public:
     void Tablero_MouseMove(int Button, int Shift, float X, float Y);
     void Tablero_MouseUp(int Button, int Shift, float X, float Y);
 
-    int JugadorElige() const { return jugadorElige_; }
-    int CasillaBocadillo() const { return casillaBocadillo_; }
-
 private:
     Form1& ventana_;
     const EstadoJuego& juego_;

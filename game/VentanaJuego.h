@@ -34,9 +34,7 @@ public:
     MediosJuego& Medios() { return medios_; }
     MotorAnimacion& Animacion() { return animacion_; }
     BucleJuego& Bucle() { return bucle_; }
-    MenusJuego& Menus() { return menus_; }
     ControlProyector& DadoPequeño() { return dadoPequeño_; }
-    MensajesJuego& Mensajes() { return mensajes_; }
     SelectorFichas& Selector() { return selector_; }
 
     // The interface texts in the current language, and the prompt shown

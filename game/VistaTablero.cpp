@@ -1,5 +1,6 @@
 #include "game/VistaTablero.h"
 
+#include "game/Cargador.h"
 #include "game/Conversiones.h"
 #include "game/Form1.h"
 #include "game/rules/TablasTablero.h"
@@ -23,9 +24,7 @@ int LineaDePie(const DatosFicha& ficha, int jugador) {
 VistaTablero::VistaTablero(Form1& ventana, const EstadoJuego& juego) : ventana_(ventana), juego_(juego) {}
 
 void VistaTablero::Inicializar() {
-    ventana_.Loader.Picture(forms::LoadResPicture(kBitmapHojaFichas));
-    hojaFichas_.CargarImagen(ventana_.Loader.hDC());
-    ventana_.Loader.Picture(forms::Picture());
+    CargarBitmap(ventana_, kBitmapHojaFichas, hojaFichas_);
     fondoTablero_.CargarImagen(ventana_.Tablero.hDC());
 }
 

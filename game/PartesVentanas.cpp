@@ -1,4 +1,4 @@
-#include "game/PartesDialogo.h"
+#include "game/PartesVentanas.h"
 
 namespace tesk {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the game's dialogs share in their design: the pictures that belong
-// to it, and the hidden picture boxes that hold the strips of their controls.
+// What the game's windows share in their design: the pictures that belong
+// to it, and the hidden picture boxes that hold the strips of the dialogs'
+// controls.
 
 #include "platform/forms/Picture.h"
 #include "platform/forms/PictureBox.h"
