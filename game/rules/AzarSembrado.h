@@ -3,11 +3,11 @@
 // A repeatable source of die draws for headless games: the same seed plays
 // the same games.
 
+#include "MotorMersenne.h"
 #include "VistaJuego.h"
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 
 namespace tesk {
 
@@ -15,19 +15,19 @@ class AzarSembrado : public Azar {
 public:
     explicit AzarSembrado(unsigned semilla) : motor_(semilla) {}
 
-    // The numbers of std::uniform_real_distribution<double>(0, 1) over the
-    // same engine: two 32-bit draws, low word first, scaled by 2^-64. Written
+    // The numbers of std::uniform_real_distribution<double>(0, 1) over
+    // std::mt19937 with the same seed: two 32-bit draws, low word first, scaled by 2^-64. Written
     // out because the library's version goes through long double and a
     // division, which cost as much as a whole move of the rules.
     double Uniforme() override {
-        const double bajo = static_cast<double>(static_cast<std::uint32_t>(motor_()));
-        const double alto = static_cast<double>(static_cast<std::uint32_t>(motor_()));
+        const double bajo = static_cast<double>(motor_());
+        const double alto = static_cast<double>(motor_());
         const double r = (bajo + alto * 0x1p32) * 0x1p-64;
         return r < 1.0 ? r : std::nextafter(1.0, 0.0);
     }
 
 private:
-    std::mt19937 motor_;
+    MotorMersenne motor_;
 };
 
 } // namespace tesk

@@ -71,16 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecorrido{"ZeroThrowStays", 1, 30, 0, {}, 30, {}, false, false}),
     [](const auto& p) { return std::string(p.param.nombre); });
 
-// Every walk of every player from every square of its route, with any walls,
-// stays on that player's route and records at most three points; the walk
-// without points ends on the same square with the same flags.
+// Every walk of every player from every square of its route, with walls of
+// nobody, its own team or another on each slot, stays on that player's route
+// and records at most three points; the walk without points ends on the same
+// square with the same flags.
 TEST(RecorridoBarrido, StaysOnTheRouteWithAtMostThreePoints) {
     EstadoJuego juego;
     juego.PrepararTablasFijas();
     for (int jugador = 1; jugador <= kJugadores; ++jugador) {
         auto enRuta = [&](int s) { return EsPista(s) || (s >= PrimeraCasillaColumna(jugador) && s <= CasillaMeta(jugador)); };
-        for (int patron = 0; patron < 256; patron += 7) {
-            for (int k = 1; k <= kSlotsMuralla; ++k) juego.Barreras[k][1] = (patron >> (k - 1)) & 1 ? (jugador % 4) + 1 : 0;
+        const std::array<int, 3> dueños{0, jugador, (jugador % 4) + 1};
+        for (int patron = 0; patron < 6561; patron += 11) {
+            for (int k = 1, resto = patron; k <= kSlotsMuralla; ++k, resto /= 3) juego.Barreras[k][1] = dueños[resto % 3];
             for (int casilla = 1; casilla <= kUltimaCasillaColumna; ++casilla) {
                 if (!enRuta(casilla) || casilla == CasillaMeta(jugador)) continue;
                 for (int dado = 1; dado <= 6; ++dado) {

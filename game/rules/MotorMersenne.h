@@ -1,0 +1,34 @@
+#pragma once
+
+// The 32-bit Mersenne Twister (the numbers of std::mt19937), made for the
+// seeded games: it renews and tempers its 624 words a block at a time without
+// a branch per word, where the library's engine takes a branch per word that
+// goes either way at random and tempers one word per call.
+
+#include <array>
+#include <cstdint>
+
+namespace tesk {
+
+class MotorMersenne {
+public:
+    explicit MotorMersenne(std::uint32_t semilla);
+
+    std::uint32_t operator()() {
+        if (siguiente_ == kPalabras) Renovar();
+        return salida_[siguiente_++];
+    }
+
+private:
+    static constexpr int kPalabras = 624;
+    static constexpr int kDesplazamiento = 397;
+
+    // Renews the state and tempers all of it into `salida_`.
+    void Renovar();
+
+    std::array<std::uint32_t, kPalabras> estado_;
+    std::array<std::uint32_t, kPalabras> salida_;
+    int siguiente_ = kPalabras;
+};
+
+} // namespace tesk
