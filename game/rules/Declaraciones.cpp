@@ -11,12 +11,6 @@ void EstadoJuego::PrepararTablasFijas() {
     Esquinas = kEsquinas;
 }
 
-void AgregarPunto(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos, float pos, int tipo) {
-    if (numPuntos >= kMaxPuntos) return;
-    puntos[numPuntos] = {pos, tipo};
-    ++numPuntos;
-}
-
 namespace {
 
 // The first bend k (1-12) of `esquinas` met by a step from c in direction d,
@@ -72,14 +66,16 @@ struct SinMurallas {
 // The turning points of a walk, written into the caller's list.
 class ListaPuntos {
 public:
-    ListaPuntos(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int numPuntos) : puntos_(puntos), numPuntos_(numPuntos) {}
-    int Cantidad() const { return numPuntos_; }
-    void Agregar(float pos, int tipo) { AgregarPunto(puntos_, numPuntos_, pos, tipo); }
+    constexpr ListaPuntos(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int numPuntos)
+        : puntos_(puntos), numPuntos_(numPuntos) {}
+    constexpr int Cantidad() const { return numPuntos_; }
+    constexpr void Agregar(float pos, int tipo) { AgregarPunto(puntos_, numPuntos_, pos, tipo); }
     // Whether a square has a bend is as good as random, so the point is
-    // written either way and only counted for a bend.
-    void AgregarEsquina(const EstadoJuego& juego, int k) {
+    // written either way and only counted for a bend. The bends never move:
+    // the fixed table that finds them also places them.
+    constexpr void AgregarEsquina(int k) {
         if (numPuntos_ >= kMaxPuntos) return;
-        puntos_[numPuntos_] = {juego.Esquinas[k], 4};
+        puntos_[numPuntos_] = {kEsquinas[k], 4};
         numPuntos_ += k != 0 ? 1 : 0;
     }
 
@@ -92,7 +88,7 @@ private:
 // even looked up.
 struct SinPuntos {
     constexpr void Agregar(float, int) {}
-    constexpr void AgregarEsquina(const EstadoJuego&, int) {}
+    constexpr void AgregarEsquina(int) {}
 };
 
 template <class Puntos, class Murallas>
@@ -117,7 +113,7 @@ constexpr int Recorrer(const EstadoJuego& juego, int jugador, int casilla, Punto
             puntos.Agregar(static_cast<float>(c), 1);
             continue;
         }
-        puntos.AgregarEsquina(juego, BuscarEsquina(c, d));
+        puntos.AgregarEsquina(BuscarEsquina(c, d));
         if (pasos < 6 && !rebotado) {
             if (const int k = murallas.Delante(c); k != 0) {
                 puntos.Agregar(static_cast<float>(juego.Barreras[k][0] + c) / 2.0f, 3);
@@ -138,44 +134,74 @@ constexpr int Recorrer(const EstadoJuego& juego, int jugador, int casilla, Punto
     return c;
 }
 
-// Where a walk ends on a board without walls, and whether it turns into the
-// home column, for every player, start square on the track or in a column,
-// and throw; with the wall slots it looks at on its way. A wall changes the
-// walk only if it stands on one of those, so every other walk is read here.
+// Where a walk ends on a board without walls, whether it turns into the home
+// column, and its turning points, for every player, start square on the
+// track or in a column, and throw; with the wall slots it looks at on its
+// way. A wall changes the walk only if it stands on one of those, so every
+// other walk is read from here.
 struct Libre {
     std::uint8_t Destino = 0;
     bool EntraColumna = false;
     std::uint16_t Miradas = 0;
 };
-using TablaLibres = std::array<std::array<std::array<Libre, 7>, kUltimaCasillaColumna + 1>, kJugadores + 1>;
+// A walk's turning points are read only for the walk a token makes, so they
+// are kept apart from the look-ahead's small entries. A walk with more points
+// than these hold is not kept (-1) and is walked.
+struct PuntosLibres {
+    std::array<PuntoRecorrido, 3> Puntos{};
+    int Cantidad = 0;
+};
+template <class T> using PorRecorrido = std::array<std::array<std::array<T, 7>, kUltimaCasillaColumna + 1>, kJugadores + 1>;
 
-constexpr TablaLibres kLibres = [] {
-    TablaLibres libres{};
+template <class T, class Anotar> constexpr PorRecorrido<T> RecorrerSinMurallas(Anotar anotar) {
+    PorRecorrido<T> tabla{};
     EstadoJuego juego;
     juego.Entradas = kEntradas;
     for (int p = 1; p <= kJugadores; ++p) {
         for (int c = 1; c <= kUltimaCasillaColumna; ++c) {
             for (int d = 0; d <= 6; ++d) {
                 juego.ValorDado = d;
-                SinPuntos ninguno;
+                std::array<PuntoRecorrido, kMaxPuntos> puntos{};
+                ListaPuntos lista(puntos, 0);
                 SinMurallas ninguna;
                 bool bloqueado = false;
-                Libre& libre = libres[p][c][d];
-                libre.Destino = static_cast<std::uint8_t>(Recorrer(juego, p, c, ninguno, ninguna, bloqueado, libre.EntraColumna));
-                libre.Miradas = static_cast<std::uint16_t>(ninguna.Miradas & ~1u);
+                bool entraColumna = false;
+                const int destino = Recorrer(juego, p, c, lista, ninguna, bloqueado, entraColumna);
+                anotar(tabla[p][c][d], destino, entraColumna, ninguna.Miradas & ~1u, puntos, lista.Cantidad());
             }
         }
     }
-    return libres;
-}();
+    return tabla;
+}
 
-// The wall-free walk, when the board's walls cannot change it, or null.
-const Libre* BuscarLibre(const EstadoJuego& juego, int jugador, int casilla) {
+constexpr PorRecorrido<Libre> kLibres = RecorrerSinMurallas<Libre>(
+    [](Libre& libre, int destino, bool entraColumna, unsigned miradas, const auto&, int) {
+        libre = {static_cast<std::uint8_t>(destino), entraColumna, static_cast<std::uint16_t>(miradas)};
+    });
+
+constexpr PorRecorrido<PuntosLibres> kPuntosLibres = RecorrerSinMurallas<PuntosLibres>(
+    [](PuntosLibres& libres, int, bool, unsigned, const auto& puntos, int cantidad) {
+        if (cantidad > static_cast<int>(libres.Puntos.size())) {
+            libres.Cantidad = -1;
+            return;
+        }
+        for (int i = 0; i < cantidad; ++i) libres.Puntos[i] = puntos[i];
+        libres.Cantidad = cantidad;
+    });
+
+// Whether the walk is in the tables: a player, a square and a throw they
+// hold, over the fixed entries.
+bool EnTablas(const EstadoJuego& juego, int jugador, int casilla) {
     const int d = juego.ValorDado;
-    if (jugador < 1 || jugador > kJugadores || casilla < 1 || casilla > kUltimaCasillaColumna || d < 0 || d > 6 ||
-        juego.Entradas[jugador] != kEntradas[jugador])
-        return nullptr;
-    const Libre& libre = kLibres[jugador][casilla][d];
+    return jugador >= 1 && jugador <= kJugadores && casilla >= 1 && casilla <= kUltimaCasillaColumna && d >= 0 &&
+           d <= 6 && juego.Entradas[jugador] == kEntradas[jugador];
+}
+
+// The wall-free walk, when it is in the tables and the board's walls cannot
+// change it, or null.
+const Libre* BuscarLibre(const EstadoJuego& juego, int jugador, int casilla) {
+    if (!EnTablas(juego, jugador, casilla)) return nullptr;
+    const Libre& libre = kLibres[jugador][casilla][juego.ValorDado];
     for (unsigned m = libre.Miradas; m != 0; m &= m - 1) {
         const int dueño = juego.Barreras[std::countr_zero(m)][1];
         if (dueño >= 1 && dueño != jugador) return nullptr;
@@ -188,6 +214,20 @@ const Libre* BuscarLibre(const EstadoJuego& juego, int jugador, int casilla) {
 int CalcularRecorrido(const EstadoJuego& juego, int jugador, int casilla,
                       std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos,
                       bool& bloqueado, bool& entraColumna) {
+    if (const Libre* libre = BuscarLibre(juego, jugador, casilla)) {
+        const PuntosLibres& libres = kPuntosLibres[jugador][casilla][juego.ValorDado];
+        if (libres.Cantidad >= 0) {
+            for (int i = 0; i < libres.Cantidad; ++i) AgregarPunto(puntos, numPuntos, libres.Puntos[i].Pos, libres.Puntos[i].Tipo);
+            entraColumna = entraColumna || libre->EntraColumna;
+            return libre->Destino;
+        }
+    }
+    return CalcularRecorridoPasoAPaso(juego, jugador, casilla, puntos, numPuntos, bloqueado, entraColumna);
+}
+
+int CalcularRecorridoPasoAPaso(const EstadoJuego& juego, int jugador, int casilla,
+                               std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos,
+                               bool& bloqueado, bool& entraColumna) {
     ListaPuntos lista(puntos, numPuntos);
     MurallasEnPie murallas{juego, jugador};
     const int destino = Recorrer(juego, jugador, casilla, lista, murallas, bloqueado, entraColumna);

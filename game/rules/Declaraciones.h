@@ -104,13 +104,23 @@ struct EstadoJuego {
 };
 
 // Appends a point to a walk's list; a full list keeps what it has.
-void AgregarPunto(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos, float pos, int tipo);
+constexpr void AgregarPunto(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos, float pos, int tipo) {
+    if (numPuntos >= kMaxPuntos) return;
+    puntos[numPuntos] = {pos, tipo};
+    ++numPuntos;
+}
 
 // Where a token of `jugador` ends when it walks `ValorDado` squares from
 // `casilla`; records the turning points of the walk. Changes no state.
 int CalcularRecorrido(const EstadoJuego& juego, int jugador, int casilla,
                       std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos,
                       bool& bloqueado, bool& entraColumna);
+
+// The same walk taken square by square, never read from the tables of walks
+// that no wall can change: what those tables hold is this walk's.
+int CalcularRecorridoPasoAPaso(const EstadoJuego& juego, int jugador, int casilla,
+                               std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos,
+                               bool& bloqueado, bool& entraColumna);
 
 // The same walk without its turning points: where it ends, and the two flags.
 int CalcularDestino(const EstadoJuego& juego, int jugador, int casilla, bool& bloqueado, bool& entraColumna);

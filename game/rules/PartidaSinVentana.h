@@ -80,13 +80,16 @@ private:
     enum class Aviso { DadoAsentado, EsperaCumplida, PeliculaTerminada, VideosTerminados };
 
     // Keeps a call's text while recording. A text that has to be built comes
-    // as a function, so nothing is built while nothing records.
+    // as a function, so nothing is built while nothing records; the building
+    // stays out of line, off the path every move takes.
     void Grabar(const char* llamada) {
-        if (grabar_) llamadas_.emplace_back(llamada);
+        if (grabar_) [[unlikely]] Anotar(llamada);
     }
     template <std::invocable Texto> void Grabar(Texto texto) {
-        if (grabar_) llamadas_.push_back(texto());
+        if (grabar_) [[unlikely]] Anotar(texto);
     }
+    [[gnu::noinline, gnu::cold]] void Anotar(const char* llamada) { llamadas_.emplace_back(llamada); }
+    template <std::invocable Texto> [[gnu::noinline, gnu::cold]] void Anotar(Texto texto) { llamadas_.push_back(texto()); }
 
     EstadoJuego& juego_;
     ReglasJuego reglas_;

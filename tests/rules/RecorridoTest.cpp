@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every walk of every player from every square of its route, with walls of
 // nobody, its own team or another on each slot, stays on that player's route
-// and records at most three points; the walk without points ends on the same
-// square with the same flags.
+// and records at most three points; it is the walk taken square by square,
+// and the walk without points ends on the same square with the same flags.
 TEST(RecorridoBarrido, StaysOnTheRouteWithAtMostThreePoints) {
     EstadoJuego juego;
     juego.PrepararTablasFijas();
@@ -85,20 +85,35 @@ TEST(RecorridoBarrido, StaysOnTheRouteWithAtMostThreePoints) {
             for (int k = 1, resto = patron; k <= kSlotsMuralla; ++k, resto /= 3) juego.Barreras[k][1] = dueños[resto % 3];
             for (int casilla = 1; casilla <= kUltimaCasillaColumna; ++casilla) {
                 if (!enRuta(casilla) || casilla == CasillaMeta(jugador)) continue;
-                for (int dado = 1; dado <= 6; ++dado) {
+                for (int dado = 0; dado <= 6; ++dado) {
                     juego.ValorDado = dado;
+                    const auto donde = [&] { return ::testing::Message() << jugador << " from " << casilla << " throw " << dado << " walls " << patron; };
                     std::array<PuntoRecorrido, kMaxPuntos> puntos{};
                     int numPuntos = 0;
                     bool bloqueado = false;
                     bool entra = false;
                     const int destino = CalcularRecorrido(juego, jugador, casilla, puntos, numPuntos, bloqueado, entra);
-                    ASSERT_TRUE(enRuta(destino)) << jugador << " from " << casilla << " throw " << dado;
-                    ASSERT_LE(numPuntos, 3) << jugador << " from " << casilla << " throw " << dado;
+                    ASSERT_TRUE(enRuta(destino)) << donde();
+                    ASSERT_LE(numPuntos, 3) << donde();
+
+                    std::array<PuntoRecorrido, kMaxPuntos> pasos{};
+                    int numPasos = 0;
+                    bool bloqueadoPasos = false;
+                    bool entraPasos = false;
+                    ASSERT_EQ(CalcularRecorridoPasoAPaso(juego, jugador, casilla, pasos, numPasos, bloqueadoPasos, entraPasos), destino) << donde();
+                    ASSERT_EQ(numPasos, numPuntos) << donde();
+                    for (int i = 0; i < numPuntos; ++i) {
+                        ASSERT_EQ(pasos[i].Pos, puntos[i].Pos) << donde() << " point " << i;
+                        ASSERT_EQ(pasos[i].Tipo, puntos[i].Tipo) << donde() << " point " << i;
+                    }
+                    ASSERT_EQ(bloqueadoPasos, bloqueado) << donde();
+                    ASSERT_EQ(entraPasos, entra) << donde();
+
                     bool bloqueadoSinPuntos = false;
                     bool entraSinPuntos = false;
-                    ASSERT_EQ(CalcularDestino(juego, jugador, casilla, bloqueadoSinPuntos, entraSinPuntos), destino);
-                    ASSERT_EQ(bloqueadoSinPuntos, bloqueado) << jugador << " from " << casilla << " throw " << dado;
-                    ASSERT_EQ(entraSinPuntos, entra) << jugador << " from " << casilla << " throw " << dado;
+                    ASSERT_EQ(CalcularDestino(juego, jugador, casilla, bloqueadoSinPuntos, entraSinPuntos), destino) << donde();
+                    ASSERT_EQ(bloqueadoSinPuntos, bloqueado) << donde();
+                    ASSERT_EQ(entraSinPuntos, entra) << donde();
                 }
             }
         }
