@@ -1,5 +1,7 @@
 #include "Auto.h"
 
+#include <algorithm>
+
 namespace tesk {
 
 namespace {
@@ -49,6 +51,12 @@ bool Auto::EntraOLlegaAEntrada(int jugador, int casilla) const {
     const int g = juego_.Entradas[jugador] - casilla;
     const int d = juego_.ValorDado;
     return (g >= 1 && g < d) || (g == d && d == 6);
+}
+
+Auto::Alcance Auto::Alcanza(const FichaEnemiga& f, int pasos) const {
+    const int e = f.Casilla;
+    const int entrada = juego_.Entradas[f.Jugador];
+    return {e + 1, e < entrada ? std::min(e + pasos, entrada - 1) : e + pasos, f.Jugador >= 2 ? e - 63 : 0};
 }
 
 Auto::FichasEnemigas Auto::BuscarFichasEnemigas(int jugador) const {
@@ -120,28 +128,23 @@ void Auto::PasarAmenazas(int jugador, Analisis& a) const {
         }
     };
     const FichasEnemigas enemigas = BuscarFichasEnemigas(jugador);
-    const bool hayCapturas = a.NumCapturas > 0;
+    // Where each enemy reaches is the same for all four tokens.
+    std::array<Alcance, kFichas> alcances;
+    for (int i = 0; i < enemigas.Cantidad; ++i) alcances[i] = Alcanza(enemigas.Fichas[i], 6);
     for (int k = 0; k < 4; ++k) {
         if (!a.c[k].EnPista || a.c[k].EnMuralla) continue;
         const int m = a.c[k].Casilla;
         const int n = N(m);
-        // Every threat sets the same Peligro, so they are only collected
-        // here; the usual case is worked out without a branch.
+        // Every threat sets the same Peligro, so they are only collected.
         bool amenazada = false;
+        for (int i = 0; i < enemigas.Cantidad; ++i) amenazada |= alcances[i].Contiene(m);
+        if (amenazada) a.Peligro[k] = n;
+        if (a.NumCapturas == 0) continue;
         for (const FichaEnemiga& f : enemigas) {
             const int e = f.Casilla;
-            bool amenaza = false;
-            bool cuenta = false;
-            if (e >= 63 && m <= 6) {
-                amenaza = cuenta = f.Jugador >= 2 && m - e + 68 <= 5;
-            } else {
-                cuenta = !EntradaEntre(f.Jugador, m, e);
-                amenaza = cuenta & (m - e >= 1) & (m - e <= 6);
-            }
-            amenazada |= amenaza;
-            if (hayCapturas && cuenta) valorar(e, n);
+            const bool cuenta = (e >= 63 && m <= 6) ? f.Jugador >= 2 && m - e + 68 <= 5 : !EntradaEntre(f.Jugador, m, e);
+            if (cuenta) valorar(e, n);
         }
-        if (amenazada) a.Peligro[k] = n;
     }
 }
 
@@ -220,12 +223,7 @@ int Auto::DecidirFicha(int jugador) const {
 
 bool Auto::DestinoAmenazado(int jugador, int destino) const {
     for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
-        const int e = f.Casilla;
-        if (e >= 63 && destino <= 6) {
-            if (f.Jugador >= 2 && destino - e + 68 <= 5) return true;
-        } else if (!EntradaEntre(f.Jugador, e, destino) && destino - e >= 1 && destino - e <= 5) {
-            return true;
-        }
+        if (Alcanza(f, 5).Contiene(destino)) return true;
     }
     return false;
 }

@@ -5,6 +5,8 @@
 
 #include "Declaraciones.h"
 
+#include <array>
+
 namespace tesk {
 
 class Auto {
@@ -64,6 +66,18 @@ private:
         const FichaEnemiga* begin() const { return Fichas; }
         const FichaEnemiga* end() const { return Fichas + Cantidad; }
     };
+    // The squares an enemy token reaches with a throw of up to some number of
+    // squares: those ahead of it, not past its entry while it is short of it;
+    // and, for the players whose route goes on past 68, the first squares of
+    // the track as far as 5 past its square. Where tokens stand is as good as
+    // random, so a square is tested without a branch.
+    struct Alcance {
+        int Desde = 0;
+        int Hasta = -1;
+        int VueltaHasta = 0;
+        bool Contiene(int s) const { return ((s >= Desde) & (s <= Hasta)) | (s <= VueltaHasta); }
+    };
+    Alcance Alcanza(const FichaEnemiga& f, int pasos) const;
     // Every enemy token on the track, gathered once for a whole decision.
     FichasEnemigas BuscarFichasEnemigas(int jugador) const;
 
