@@ -1,6 +1,8 @@
 #include "Auto.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tesk {
 
@@ -11,6 +13,46 @@ constexpr int JugadorDeSalida(int casilla) {
     const int p = (casilla + 12) / 17;
     return p >= 1 && p <= kJugadores && CasillaSalida(p) == casilla ? p : 0;
 }
+
+// The squares a token of `jugador` standing on track square e reaches with a
+// throw of up to `pasos` squares: those ahead of it, not past its entry while
+// it is short of it; and, for the players whose route goes on past 68, the
+// first squares of the track as far as 5 past e.
+struct Alcance {
+    int Desde = 0;
+    int Hasta = -1;
+    int VueltaHasta = 0;
+    // Where tokens stand is as good as random, so no branch here.
+    constexpr bool Contiene(int s) const { return ((s >= Desde) & (s <= Hasta)) | (s <= VueltaHasta); }
+};
+
+constexpr Alcance Alcanza(int jugador, int e, int entrada, int pasos) {
+    return {e + 1, e < entrada ? std::min(e + pasos, entrada - 1) : e + pasos, jugador >= 2 ? e - 63 : 0};
+}
+
+constexpr void Agregar(ConjuntoCasillas& casillas, const Alcance& alcance) {
+    casillas.Agregar(alcance.Desde, alcance.Hasta);
+    casillas.Agregar(1, alcance.VueltaHasta);
+}
+
+constexpr bool MismasEntradas(const std::array<int, kJugadores + 1>& entradas) {
+    for (int p = 1; p <= kJugadores; ++p) {
+        if (entradas[p] != kEntradas[p]) return false;
+    }
+    return true;
+}
+
+// The squares a token threatens in the threat pass (a throw of up to six),
+// for every player and square of the board over the fixed entries; nothing
+// for a square off the track.
+using TablaAmenazas = std::array<std::array<ConjuntoCasillas, kCasillas + 1>, kJugadores + 1>;
+constexpr TablaAmenazas kAmenazas = [] {
+    TablaAmenazas tabla{};
+    for (int p = 1; p <= kJugadores; ++p) {
+        for (int e = 1; e <= kUltimaCasillaPista; ++e) Agregar(tabla[p][e], Alcanza(p, e, kEntradas[p], 6));
+    }
+    return tabla;
+}();
 
 // n / 2 with a half going to the even neighbour.
 int MitadRedondeada(int n) {
@@ -51,12 +93,6 @@ bool Auto::EntraOLlegaAEntrada(int jugador, int casilla) const {
     const int g = juego_.Entradas[jugador] - casilla;
     const int d = juego_.ValorDado;
     return (g >= 1 && g < d) || (g == d && d == 6);
-}
-
-Auto::Alcance Auto::Alcanza(const FichaEnemiga& f, int pasos) const {
-    const int e = f.Casilla;
-    const int entrada = juego_.Entradas[f.Jugador];
-    return {e + 1, e < entrada ? std::min(e + pasos, entrada - 1) : e + pasos, f.Jugador >= 2 ? e - 63 : 0};
 }
 
 Auto::FichasEnemigas Auto::BuscarFichasEnemigas(int jugador) const {
@@ -121,26 +157,41 @@ Auto::Analisis Auto::Analizar(int jugador) const {
     return a;
 }
 
+// The squares threatened by the enemy tokens on the track.
+ConjuntoCasillas Auto::CasillasAmenazadas(int jugador) const {
+    ConjuntoCasillas amenazadas;
+    const bool entradasFijas = MismasEntradas(juego_.Entradas);
+    for (int p = 1; p <= kJugadores; ++p) {
+        if (!EsEnemigo(p, jugador)) continue;
+        for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) {
+            const int e = juego_.Fichas[t].Casilla;
+            if (entradasFijas) {
+                // Every record is joined: off the track its set is empty.
+                amenazadas.Unir(kAmenazas[p][EsPista(e) ? e : 0]);
+            } else if (EsPista(e)) {
+                Agregar(amenazadas, Alcanza(p, e, juego_.Entradas[p], 6));
+            }
+        }
+    }
+    return amenazadas;
+}
+
 void Auto::PasarAmenazas(int jugador, Analisis& a) const {
     auto valorar = [&](int e, int n) {
         for (int c = 0; c < 4; ++c) {
             if (a.Capturas[c] == e) a.Valor[c] += n;
         }
     };
-    const FichasEnemigas enemigas = BuscarFichasEnemigas(jugador);
-    // Where each enemy reaches is the same for all four tokens.
-    std::array<Alcance, kFichas> alcances;
-    for (int i = 0; i < enemigas.Cantidad; ++i) alcances[i] = Alcanza(enemigas.Fichas[i], 6);
+    const ConjuntoCasillas amenazadas = CasillasAmenazadas(jugador);
     for (int k = 0; k < 4; ++k) {
-        if (!a.c[k].EnPista || a.c[k].EnMuralla) continue;
-        const int m = a.c[k].Casilla;
+        const DatosCandidata& c = a.c[k];
+        const int m = c.Casilla;
         const int n = N(m);
-        // Every threat sets the same Peligro, so they are only collected.
-        bool amenazada = false;
-        for (int i = 0; i < enemigas.Cantidad; ++i) amenazada |= alcances[i].Contiene(m);
-        if (amenazada) a.Peligro[k] = n;
-        if (a.NumCapturas == 0) continue;
-        for (const FichaEnemiga& f : enemigas) {
+        // Every threat sets the same Peligro; worked out without a branch.
+        const bool enPeligro = c.EnPista & !c.EnMuralla & amenazadas.Contiene(m);
+        a.Peligro[k] = enPeligro ? n : a.Peligro[k];
+        if (a.NumCapturas == 0 || !c.EnPista || c.EnMuralla) continue;
+        for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
             const int e = f.Casilla;
             const bool cuenta = (e >= 63 && m <= 6) ? f.Jugador >= 2 && m - e + 68 <= 5 : !EntradaEntre(f.Jugador, m, e);
             if (cuenta) valorar(e, n);
@@ -223,7 +274,7 @@ int Auto::DecidirFicha(int jugador) const {
 
 bool Auto::DestinoAmenazado(int jugador, int destino) const {
     for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
-        if (Alcanza(f, 5).Contiene(destino)) return true;
+        if (Alcanza(f.Jugador, f.Casilla, juego_.Entradas[f.Jugador], 5).Contiene(destino)) return true;
     }
     return false;
 }

@@ -3,9 +3,8 @@
 // The computer player: fixed rules over the game state, one throw ahead.
 // It changes no state.
 
+#include "ConjuntoCasillas.h"
 #include "Declaraciones.h"
-
-#include <array>
 
 namespace tesk {
 
@@ -49,6 +48,7 @@ private:
     bool EntraOLlegaAEntrada(int jugador, int casilla) const;
     Analisis Analizar(int jugador) const;
     void PasarAmenazas(int jugador, Analisis& a) const;
+    ConjuntoCasillas CasillasAmenazadas(int jugador) const;
     // The priorities in order; the threat pass runs once the first two have
     // not answered.
     int ElegirPorPrioridad(Analisis& a, int jugador) const;
@@ -66,18 +66,6 @@ private:
         const FichaEnemiga* begin() const { return Fichas; }
         const FichaEnemiga* end() const { return Fichas + Cantidad; }
     };
-    // The squares an enemy token reaches with a throw of up to some number of
-    // squares: those ahead of it, not past its entry while it is short of it;
-    // and, for the players whose route goes on past 68, the first squares of
-    // the track as far as 5 past its square. Where tokens stand is as good as
-    // random, so a square is tested without a branch.
-    struct Alcance {
-        int Desde = 0;
-        int Hasta = -1;
-        int VueltaHasta = 0;
-        bool Contiene(int s) const { return ((s >= Desde) & (s <= Hasta)) | (s <= VueltaHasta); }
-    };
-    Alcance Alcanza(const FichaEnemiga& f, int pasos) const;
     // Every enemy token on the track, gathered once for a whole decision.
     FichasEnemigas BuscarFichasEnemigas(int jugador) const;
 
