@@ -22,6 +22,11 @@ public:
     // How many tokens of the square of `ficha` move, on a stack.
     int CalcularCuantasMover(int jugador, int ficha) const;
 
+    // The squares the threat pass finds threatened by the enemy tokens on
+    // the track: one to six squares ahead of a token, on its side of its
+    // entry, or past 68 for the players whose route goes on.
+    ConjuntoCasillas CasillasAmenazadas(int jugador) const;
+
 private:
     struct DatosCandidata {
         int Casilla = 0;
@@ -48,7 +53,6 @@ private:
     bool EntraOLlegaAEntrada(int jugador, int casilla) const;
     Analisis Analizar(int jugador) const;
     void PasarAmenazas(int jugador, Analisis& a) const;
-    ConjuntoCasillas CasillasAmenazadas(int jugador) const;
     // The priorities in order; the threat pass runs once the first two have
     // not answered.
     int ElegirPorPrioridad(Analisis& a, int jugador) const;

@@ -117,6 +117,34 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAuto{"NoThreatFromPlayerOneAcross68", 2, 2, [](Escenario& e) { e.Poner(2, 68, 2); e.Poner(1, 66); }, 2}),
     [](const auto& p) { return std::string(p.param.nombre); });
 
+// The threat pass's squares are the pairs its rule names, for every enemy
+// player, enemy square and square, over the fixed entries and over others.
+TEST(CasillasAmenazadas, AreThePairsOfTheThreatRule) {
+    auto regla = [](const EstadoJuego& juego, int p, int e, int m) {
+        if (e >= 63 && m <= 6) return p >= 2 && m - e + 68 <= 5;
+        const int entrada = juego.Entradas[p];
+        return (m >= entrada) == (e >= entrada) && m - e >= 1 && m - e <= 6;
+    };
+    for (int corrimiento : {0, -3, 5}) {
+        EstadoJuego juego;
+        juego.PrepararTablasFijas();
+        for (int p = 1; p <= kJugadores; ++p) juego.Entradas[p] += corrimiento;
+        juego.TipoJugador = {0, kTipoComputadora, kTipoComputadora, kTipoComputadora, kTipoComputadora};
+        for (int p = 1; p <= kJugadores; ++p) {
+            const int jugador = p % kJugadores + 1;
+            for (int e = 1; e <= kUltimaCasillaPista; ++e) {
+                juego.Fichas[PrimeraFicha(p)].Casilla = e;
+                const ConjuntoCasillas amenazadas = Auto(juego).CasillasAmenazadas(jugador);
+                for (int m = 1; m <= kUltimaCasillaPista; ++m) {
+                    ASSERT_EQ(amenazadas.Contiene(m), regla(juego, p, e, m))
+                        << "enemy " << p << " on " << e << ", square " << m << ", entries moved " << corrimiento;
+                }
+            }
+            juego.Fichas[PrimeraFicha(p)].Casilla = 0;
+        }
+    }
+}
+
 TEST(DecidirJugada, UnknownCaseAnswersZero) {
     Escenario e(kTresComputadoras);
     EXPECT_EQ(Auto(e.juego).DecidirJugada(1, 7, 0), 0);
