@@ -54,6 +54,18 @@ constexpr TablaAmenazas kAmenazas = [] {
     return tabla;
 }();
 
+// The squares threatened by the enemy tokens: `de(p, e)` for each record of
+// each enemy p, on its square e.
+template <class EsEnemigo, class De>
+ConjuntoCasillas JuntarAmenazas(const EstadoJuego& juego, EsEnemigo esEnemigo, De de) {
+    ConjuntoCasillas amenazadas;
+    for (int p = 1; p <= kJugadores; ++p) {
+        if (!esEnemigo(p)) continue;
+        for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) amenazadas.Unir(de(p, juego.Fichas[t].Casilla));
+    }
+    return amenazadas;
+}
+
 // n / 2 with a half going to the even neighbour.
 int MitadRedondeada(int n) {
     const int q = n / 2;
@@ -139,41 +151,39 @@ Auto::Analisis Auto::Analizar(int jugador) const {
     Analisis a;
     for (int k = 0; k < 4; ++k) {
         const int s = juego_.Fichas[PrimeraFicha(jugador) + k].Casilla;
-        DatosCandidata& c = a.c[k];
+        DatosCandidata c;
         c.EnPista = EsPista(s);
         c.EnColumna = EsColumna(s);
-        if (!c.Candidata()) continue;
-        c.Casilla = s;
-        c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
-        const int muralla = SlotMuralla(s);
-        c.EnMuralla = muralla != 0 && juego_.Barreras[muralla][1] == jugador;
-    }
-    for (int k = 0; k < 4; ++k) {
-        if (a.c[k].EnPista && OcupadaPorOtro(a.c[k].Destino, jugador)) {
-            a.Capturas[k] = a.c[k].Destino;
-            ++a.NumCapturas;
+        if (c.Candidata()) {
+            c.Casilla = s;
+            c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
+            const int muralla = SlotMuralla(s);
+            c.EnMuralla = muralla != 0 && juego_.Barreras[muralla][1] == jugador;
         }
+        a.c[k] = c;
+    }
+    a.NumCapturas = 0;
+    for (int k = 0; k < 4; ++k) {
+        const bool captura = a.c[k].EnPista && OcupadaPorOtro(a.c[k].Destino, jugador);
+        a.Capturas[k] = captura ? a.c[k].Destino : 0;
+        a.NumCapturas += captura ? 1 : 0;
+        a.Valor[k] = 0;
+        a.Peligro[k] = 0;
     }
     return a;
 }
 
-// The squares threatened by the enemy tokens on the track.
 ConjuntoCasillas Auto::CasillasAmenazadas(int jugador) const {
-    ConjuntoCasillas amenazadas;
-    const bool entradasFijas = MismasEntradas(juego_.Entradas);
-    for (int p = 1; p <= kJugadores; ++p) {
-        if (!EsEnemigo(p, jugador)) continue;
-        for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) {
-            const int e = juego_.Fichas[t].Casilla;
-            if (entradasFijas) {
-                // Every record is joined: off the track its set is empty.
-                amenazadas.Unir(kAmenazas[p][EsPista(e) ? e : 0]);
-            } else if (EsPista(e)) {
-                Agregar(amenazadas, Alcanza(p, e, juego_.Entradas[p], 6));
-            }
-        }
+    auto esEnemigo = [&](int p) { return EsEnemigo(p, jugador); };
+    if (MismasEntradas(juego_.Entradas)) {
+        // Every record is joined: off the track its set is empty.
+        return JuntarAmenazas(juego_, esEnemigo, [](int p, int e) { return kAmenazas[p][EsPista(e) ? e : 0]; });
     }
-    return amenazadas;
+    return JuntarAmenazas(juego_, esEnemigo, [&](int p, int e) {
+        ConjuntoCasillas casillas;
+        if (EsPista(e)) Agregar(casillas, Alcanza(p, e, juego_.Entradas[p], 6));
+        return casillas;
+    });
 }
 
 void Auto::PasarAmenazas(int jugador, Analisis& a) const {

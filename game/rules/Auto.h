@@ -38,12 +38,13 @@ private:
         bool EntraColumna = false;
         bool Candidata() const { return EnPista || EnColumna; }
     };
+    // Analizar writes every field.
     struct Analisis {
         DatosCandidata c[4];
-        int Capturas[4] = {};
-        int Valor[4] = {};
-        int Peligro[4] = {};
-        int NumCapturas = 0;
+        int Capturas[4];
+        int Valor[4];
+        int Peligro[4];
+        int NumCapturas;
     };
 
     int N(int casilla) const { return juego_.Casillas[casilla].Cantidad; }
