@@ -151,16 +151,15 @@ Auto::Analisis Auto::Analizar(int jugador) const {
     Analisis a;
     for (int k = 0; k < 4; ++k) {
         const int s = juego_.Fichas[PrimeraFicha(jugador) + k].Casilla;
-        DatosCandidata c;
+        DatosCandidata& c = a.c[k];
+        c = {};
         c.EnPista = EsPista(s);
         c.EnColumna = EsColumna(s);
-        if (c.Candidata()) {
-            c.Casilla = s;
-            c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
-            const int muralla = SlotMuralla(s);
-            c.EnMuralla = muralla != 0 && juego_.Barreras[muralla][1] == jugador;
-        }
-        a.c[k] = c;
+        if (!c.Candidata()) continue;
+        c.Casilla = s;
+        c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
+        const int muralla = SlotMuralla(s);
+        c.EnMuralla = muralla != 0 && juego_.Barreras[muralla][1] == jugador;
     }
     a.NumCapturas = 0;
     for (int k = 0; k < 4; ++k) {
@@ -176,8 +175,10 @@ Auto::Analisis Auto::Analizar(int jugador) const {
 ConjuntoCasillas Auto::CasillasAmenazadas(int jugador) const {
     auto esEnemigo = [&](int p) { return EsEnemigo(p, jugador); };
     if (MismasEntradas(juego_.Entradas)) {
-        // Every record is joined: off the track its set is empty.
-        return JuntarAmenazas(juego_, esEnemigo, [](int p, int e) { return kAmenazas[p][EsPista(e) ? e : 0]; });
+        // Every record is joined without a test: off the track its set is
+        // empty, and a square past the board reads the last one, a nest's.
+        return JuntarAmenazas(juego_, esEnemigo,
+                              [](int p, int e) { return kAmenazas[p][std::min(static_cast<unsigned>(e), unsigned{kCasillas})]; });
     }
     return JuntarAmenazas(juego_, esEnemigo, [&](int p, int e) {
         ConjuntoCasillas casillas;
