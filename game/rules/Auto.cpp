@@ -126,23 +126,24 @@ Auto::FichasEnemigas Auto::BuscarFichasEnemigas(int jugador) const {
 
 int Auto::DecidirSacar(int jugador) const {
     const int d = juego_.ValorDado;
+    // Where the tokens stand is as good as random: the four are looked at
+    // without a branch, and the answers read after.
     int enPista = 0;
+    bool entra = false;
+    bool captura = false;
     for (int t = PrimeraFicha(jugador); t < PrimeraFicha(jugador) + 4; ++t) {
         const int s = juego_.Fichas[t].Casilla;
-        if (!EsPista(s)) continue;
-        ++enPista;
-        if (EntraOLlegaAEntrada(jugador, s)) return 0;
+        const bool pista = EsPista(s);
+        enPista += pista ? 1 : 0;
+        entra |= pista & EntraOLlegaAEntrada(jugador, s);
+        captura |= pista & OcupadaPorOtro((s + d - 1) % kUltimaCasillaPista + 1, jugador);
     }
+    if (entra) return 0;
     if (OcupadaPorOtro(CasillaSalida(jugador), jugador)) return 1;
 
     bool hayEnemigo = false;
     for (int p = 1; p <= kJugadores; ++p) hayEnemigo = hayEnemigo || EsEnemigo(p, jugador);
-    if (hayEnemigo) {
-        for (int t = PrimeraFicha(jugador); t < PrimeraFicha(jugador) + 4; ++t) {
-            const int s = juego_.Fichas[t].Casilla;
-            if (EsPista(s) && OcupadaPorOtro((s + d - 1) % kUltimaCasillaPista + 1, jugador)) return 0;
-        }
-    }
+    if (hayEnemigo && captura) return 0;
     if (enPista < 2) return 1;
     return d == 1 ? 1 : 0;
 }
@@ -284,10 +285,11 @@ int Auto::DecidirFicha(int jugador) const {
 }
 
 bool Auto::DestinoAmenazado(int jugador, int destino) const {
+    bool amenazado = false;
     for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
-        if (Alcanza(f.Jugador, f.Casilla, juego_.Entradas[f.Jugador], 5).Contiene(destino)) return true;
+        amenazado |= Alcanza(f.Jugador, f.Casilla, juego_.Entradas[f.Jugador], 5).Contiene(destino);
     }
-    return false;
+    return amenazado;
 }
 
 int Auto::CalcularCuantasMover(int jugador, int ficha) const {

@@ -2,11 +2,23 @@
 
 namespace tesk {
 
-int RegistroFichas::BuscarFicha(int jugador, int casilla) const {
-    for (int t = PrimeraFicha(jugador); t < PrimeraFicha(jugador) + 4; ++t) {
-        if (juego_.Fichas[t].Casilla == casilla) return t;
+namespace {
+
+// The first of the player's records that `es` accepts, or kSinFicha. Which
+// record it is is as good as random, so all four are looked at, last first,
+// without a branch.
+template <class Predicado> int PrimeraFichaQue(const EstadoJuego& juego, int jugador, Predicado es) {
+    int encontrada = kSinFicha;
+    for (int t = PrimeraFicha(jugador) + 3; t >= PrimeraFicha(jugador); --t) {
+        encontrada = es(juego.Fichas[t]) ? t : encontrada;
     }
-    return kSinFicha;
+    return encontrada;
+}
+
+} // namespace
+
+int RegistroFichas::BuscarFicha(int jugador, int casilla) const {
+    return PrimeraFichaQue(juego_, jugador, [&](const DatosFicha& f) { return f.Casilla == casilla; });
 }
 
 void RegistroFichas::Redibujar(int ficha, bool refrescar) {
@@ -14,9 +26,9 @@ void RegistroFichas::Redibujar(int ficha, bool refrescar) {
 }
 
 int RegistroFichas::ColocarFicha(int jugador, int casilla) {
-    int t = PrimeraFicha(jugador);
-    while (t < PrimeraFicha(jugador) + 4 && juego_.Fichas[t].Casilla != casilla && juego_.Fichas[t].Casilla != 0) ++t;
-    if (t == PrimeraFicha(jugador) + 4) return kSinFicha;
+    // The record already on the square, or the first one not drawn.
+    const int t = PrimeraFichaQue(juego_, jugador, [&](const DatosFicha& f) { return f.Casilla == casilla || f.Casilla == 0; });
+    if (t == kSinFicha) return kSinFicha;
     DatosFicha& ficha = juego_.Fichas[t];
     ficha.Casilla = casilla;
     if (EsCasa(casilla)) {

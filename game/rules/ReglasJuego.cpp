@@ -122,18 +122,22 @@ void ReglasJuego::SortearDado() {
 
 void ReglasJuego::ProcesarTirada() {
     const int j = juego_.JugadorActual;
-    juego_.FichaUnica = -1;
-    juego_.FichaEnCasa = -1;
-    juego_.FichasEnTablero = 0;
+    // Where the tokens stand is as good as random, so the count is kept
+    // without a branch and written once.
+    int fichaUnica = -1;
+    int fichaEnCasa = -1;
+    int enTablero = 0;
     for (int t = PrimeraFicha(j); t < PrimeraFicha(j) + 4; ++t) {
         const int s = juego_.Fichas[t].Casilla;
-        if (EsCasa(s)) {
-            juego_.FichaEnCasa = t;
-        } else if (s >= 1) {
-            juego_.FichaUnica = t;
-            ++juego_.FichasEnTablero;
-        }
+        const bool enCasa = EsCasa(s);
+        const bool enJuego = !enCasa && s >= 1;
+        fichaEnCasa = enCasa ? t : fichaEnCasa;
+        fichaUnica = enJuego ? t : fichaUnica;
+        enTablero += enJuego ? 1 : 0;
     }
+    juego_.FichaUnica = fichaUnica;
+    juego_.FichaEnCasa = fichaEnCasa;
+    juego_.FichasEnTablero = enTablero;
 
     const bool puedeSacar = (juego_.ValorDado == 6 || juego_.ValorDado == 1) && juego_.FichaEnCasa >= 0;
     if (puedeSacar) {
