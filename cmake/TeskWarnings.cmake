@@ -59,3 +59,18 @@ function(tesk_fuzz_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${F_LABELS}")
   endif()
 endfunction()
+
+# Optimises `target` across the libraries it links at link time, where the
+# toolchain can. Libraries built this way keep their machine code too, for
+# the programs linked without it.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT TESK_IPO LANGUAGES CXX)
+function(tesk_link_time_optimization target)
+  if(TESK_IPO)
+    set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION TRUE)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      target_compile_options(${target} PRIVATE -ffat-lto-objects)
+    endif()
+  endif()
+endfunction()
