@@ -1,8 +1,10 @@
 #include "Auto.h"
+#include "SinSalto.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tesk {
 
@@ -35,11 +37,8 @@ constexpr void Agregar(ConjuntoCasillas& casillas, const Alcance& alcance) {
     casillas.Agregar(1, alcance.VueltaHasta);
 }
 
-constexpr bool MismasEntradas(const std::array<int, kJugadores + 1>& entradas) {
-    for (int p = 1; p <= kJugadores; ++p) {
-        if (entradas[p] != kEntradas[p]) return false;
-    }
-    return true;
+bool MismasEntradas(const std::array<int, kJugadores + 1>& entradas) {
+    return std::memcmp(&entradas[1], &kEntradas[1], kJugadores * sizeof(int)) == 0;
 }
 
 // The squares a token threatens in the threat pass (a throw of up to six),
@@ -56,12 +55,13 @@ constexpr TablaAmenazas kAmenazas = [] {
 
 // The squares threatened by the enemy tokens: `de(p, e)` for each record of
 // each enemy p, on its square e.
-template <class EsEnemigo, class De>
-ConjuntoCasillas JuntarAmenazas(const EstadoJuego& juego, EsEnemigo esEnemigo, De de) {
+// The squares threatened by the enemy tokens: `de(p, e)` for each record of
+// each enemy p, on its square e.
+template <class De> ConjuntoCasillas JuntarAmenazas(const EstadoJuego& juego, int jugador, De de) {
     ConjuntoCasillas amenazadas;
     for (int p = 1; p <= kJugadores; ++p) {
-        if (!esEnemigo(p)) continue;
-        for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) amenazadas.Unir(de(p, juego.Fichas[t].Casilla));
+        const bool enemigo = (p != jugador) & (juego.TipoJugador[p] != kTipoNoJuega);
+        for (int t = PrimeraFicha(p); t < PrimeraFicha(p) + 4; ++t) amenazadas.Unir(de(p, enemigo, juego.Fichas[t].Casilla));
     }
     return amenazadas;
 }
@@ -85,11 +85,11 @@ int Auto::DecidirJugada(int jugador, int caso, int ficha) const {
 
 bool Auto::OcupadaPorOtro(int casilla, int jugador) const {
     const int dueño = juego_.Casillas[casilla].Dueño;
-    return dueño > 0 && dueño != jugador;
+    return (dueño > 0) & (dueño != jugador);
 }
 
 bool Auto::EsEnemigo(int p, int jugador) const {
-    return p != jugador && juego_.TipoJugador[p] != kTipoNoJuega;
+    return (p != jugador) & (juego_.TipoJugador[p] != kTipoNoJuega);
 }
 
 // Player p's entry square lies between squares a and b: one is at least it,
@@ -104,7 +104,7 @@ bool Auto::EntradaEntre(int p, int a, int b) const {
 bool Auto::EntraOLlegaAEntrada(int jugador, int casilla) const {
     const int g = juego_.Entradas[jugador] - casilla;
     const int d = juego_.ValorDado;
-    return (g >= 1 && g < d) || (g == d && d == 6);
+    return ((g >= 1) & (g < d)) | ((g == d) & (d == 6));
 }
 
 Auto::FichasEnemigas Auto::BuscarFichasEnemigas(int jugador) const {
@@ -164,7 +164,7 @@ Auto::Analisis Auto::Analizar(int jugador) const {
     }
     a.NumCapturas = 0;
     for (int k = 0; k < 4; ++k) {
-        const bool captura = a.c[k].EnPista && OcupadaPorOtro(a.c[k].Destino, jugador);
+        const bool captura = a.c[k].EnPista & OcupadaPorOtro(a.c[k].Destino, jugador);
         a.Capturas[k] = captura ? a.c[k].Destino : 0;
         a.NumCapturas += captura ? 1 : 0;
         a.Valor[k] = 0;
@@ -174,16 +174,17 @@ Auto::Analisis Auto::Analizar(int jugador) const {
 }
 
 ConjuntoCasillas Auto::CasillasAmenazadas(int jugador) const {
-    auto esEnemigo = [&](int p) { return EsEnemigo(p, jugador); };
     if (MismasEntradas(juego_.Entradas)) {
-        // Every record is joined without a test: off the track its set is
-        // empty, and a square past the board reads the last one, a nest's.
-        return JuntarAmenazas(juego_, esEnemigo,
-                              [](int p, int e) { return kAmenazas[p][std::min(static_cast<unsigned>(e), unsigned{kCasillas})]; });
+        // Every record is joined without a test: row 0, for no player, is
+        // empty, so is the set of a square off the track, and a square past
+        // the board reads the last one, a nest's.
+        return JuntarAmenazas(juego_, jugador, [](int p, bool enemigo, int e) {
+            return kAmenazas[ElegirSinSalto(enemigo, p, 0)][std::min(static_cast<unsigned>(e), unsigned{kCasillas})];
+        });
     }
-    return JuntarAmenazas(juego_, esEnemigo, [&](int p, int e) {
+    return JuntarAmenazas(juego_, jugador, [&](int p, bool enemigo, int e) {
         ConjuntoCasillas casillas;
-        if (EsPista(e)) Agregar(casillas, Alcanza(p, e, juego_.Entradas[p], 6));
+        if (enemigo && EsPista(e)) Agregar(casillas, Alcanza(p, e, juego_.Entradas[p], 6));
         return casillas;
     });
 }
@@ -197,12 +198,16 @@ void Auto::PasarAmenazas(int jugador, Analisis& a) const {
     const ConjuntoCasillas amenazadas = CasillasAmenazadas(jugador);
     for (int k = 0; k < 4; ++k) {
         const DatosCandidata& c = a.c[k];
+        // Every threat sets the same Peligro; worked out without a branch.
+        const bool enPeligro = c.EnPista & !c.EnMuralla & amenazadas.Contiene(c.Casilla);
+        a.Peligro[k] = ElegirSinSalto(enPeligro, N(c.Casilla), a.Peligro[k]);
+    }
+    if (a.NumCapturas == 0) return;
+    for (int k = 0; k < 4; ++k) {
+        const DatosCandidata& c = a.c[k];
+        if (!c.EnPista || c.EnMuralla) continue;
         const int m = c.Casilla;
         const int n = N(m);
-        // Every threat sets the same Peligro; worked out without a branch.
-        const bool enPeligro = c.EnPista & !c.EnMuralla & amenazadas.Contiene(m);
-        a.Peligro[k] = enPeligro ? n : a.Peligro[k];
-        if (a.NumCapturas == 0 || !c.EnPista || c.EnMuralla) continue;
         for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
             const int e = f.Casilla;
             const bool cuenta = (e >= 63 && m <= 6) ? f.Jugador >= 2 && m - e + 68 <= 5 : !EntradaEntre(f.Jugador, m, e);

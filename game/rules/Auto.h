@@ -36,7 +36,7 @@ private:
         bool Bloqueado = false;
         bool EnMuralla = false;
         bool EntraColumna = false;
-        bool Candidata() const { return EnPista || EnColumna; }
+        bool Candidata() const { return EnPista | EnColumna; }
     };
     // Analizar writes every field.
     struct Analisis {

@@ -1,4 +1,5 @@
 #include "RegistroFichas.h"
+#include "SinSalto.h"
 
 namespace tesk {
 
@@ -10,7 +11,7 @@ namespace {
 template <class Predicado> int PrimeraFichaQue(const EstadoJuego& juego, int jugador, Predicado es) {
     int encontrada = kSinFicha;
     for (int t = PrimeraFicha(jugador) + 3; t >= PrimeraFicha(jugador); --t) {
-        encontrada = es(juego.Fichas[t]) ? t : encontrada;
+        encontrada = ElegirSinSalto(es(juego.Fichas[t]), t, encontrada);
     }
     return encontrada;
 }

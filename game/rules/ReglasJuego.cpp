@@ -1,4 +1,5 @@
 #include "ReglasJuego.h"
+#include "SinSalto.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ void ReglasJuego::PasarTurno() {
     juego_.TiradasFallidas = 0;
     if (juego_.JugadorTerminado) juego_.TipoJugador[j] = kTipoNoJuega;
 
-    const bool otraTirada = juego_.ValorDado == 6 || juego_.ValorDado == 1 || juego_.TurnoExtra;
+    const bool otraTirada = (juego_.ValorDado == 6) | (juego_.ValorDado == 1) | juego_.TurnoExtra;
     if (!(juego_.TipoJugador[j] != kTipoNoJuega && otraTirada)) {
         if (JugadoresEnJuego() == 1) {
             vista_.MostrarFinJuego();
@@ -131,8 +132,8 @@ void ReglasJuego::ProcesarTirada() {
         const int s = juego_.Fichas[t].Casilla;
         const bool enCasa = EsCasa(s);
         const bool enJuego = !enCasa && s >= 1;
-        fichaEnCasa = enCasa ? t : fichaEnCasa;
-        fichaUnica = enJuego ? t : fichaUnica;
+        fichaEnCasa = ElegirSinSalto(enCasa, t, fichaEnCasa);
+        fichaUnica = ElegirSinSalto(enJuego, t, fichaUnica);
         enTablero += enJuego ? 1 : 0;
     }
     juego_.FichaUnica = fichaUnica;
