@@ -160,7 +160,7 @@ Auto::Analisis Auto::Analizar(int jugador) const {
         c.Casilla = s;
         c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
         const int muralla = SlotMuralla(s);
-        c.EnMuralla = muralla != 0 && juego_.Barreras[muralla][1] == jugador;
+        c.EnMuralla = (muralla != 0) & (juego_.Barreras[muralla][1] == jugador);
     }
     a.NumCapturas = 0;
     for (int k = 0; k < 4; ++k) {

@@ -1,5 +1,6 @@
 #include "Declaraciones.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -189,6 +190,18 @@ constexpr PorRecorrido<PuntosLibres> kPuntosLibres = RecorrerSinMurallas<PuntosL
         libres.Cantidad = cantidad;
     });
 
+// Appends a walk's points. How many there are is as good as random: where
+// the list has room for all three, all three are written and only the
+// walk's are counted.
+void AgregarPuntos(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos, const PuntosLibres& libres) {
+    if (numPuntos >= 0 && numPuntos + static_cast<int>(libres.Puntos.size()) <= kMaxPuntos) {
+        std::copy(libres.Puntos.begin(), libres.Puntos.end(), puntos.begin() + numPuntos);
+        numPuntos += libres.Cantidad;
+        return;
+    }
+    for (int i = 0; i < libres.Cantidad; ++i) AgregarPunto(puntos, numPuntos, libres.Puntos[i].Pos, libres.Puntos[i].Tipo);
+}
+
 // Whether the walk is in the tables: a player, a square and a throw they
 // hold, over the fixed entries.
 bool EnTablas(const EstadoJuego& juego, int jugador, int casilla) {
@@ -217,7 +230,7 @@ int CalcularRecorrido(const EstadoJuego& juego, int jugador, int casilla,
     if (const Libre* libre = BuscarLibre(juego, jugador, casilla)) {
         const PuntosLibres& libres = kPuntosLibres[jugador][casilla][juego.ValorDado];
         if (libres.Cantidad >= 0) {
-            for (int i = 0; i < libres.Cantidad; ++i) AgregarPunto(puntos, numPuntos, libres.Puntos[i].Pos, libres.Puntos[i].Tipo);
+            AgregarPuntos(puntos, numPuntos, libres);
             entraColumna = entraColumna || libre->EntraColumna;
             return libre->Destino;
         }

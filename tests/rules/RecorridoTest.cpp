@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tesk {
@@ -116,6 +117,31 @@ TEST(RecorridoBarrido, StaysOnTheRouteWithAtMostThreePoints) {
                     ASSERT_EQ(entraSinPuntos, entra) << donde();
                 }
             }
+        }
+    }
+}
+
+// A walk appended to a list that already holds points keeps what fits, as
+// the walk taken square by square does.
+TEST(RecorridoBarrido, AppendsToAListThatHoldsPointsAlready) {
+    EstadoJuego juego;
+    juego.PrepararTablasFijas();
+    juego.ValorDado = 6;
+    for (int yaHay = 0; yaHay <= kMaxPuntos; ++yaHay) {
+        std::array<PuntoRecorrido, kMaxPuntos> puntos{};
+        std::array<PuntoRecorrido, kMaxPuntos> pasos{};
+        int numPuntos = yaHay;
+        int numPasos = yaHay;
+        bool bloqueado = false;
+        bool entra = false;
+        // From 15 a six turns a bend and enters the column: two points.
+        CalcularRecorrido(juego, 2, 15, puntos, numPuntos, bloqueado, entra);
+        CalcularRecorridoPasoAPaso(juego, 2, 15, pasos, numPasos, bloqueado, entra);
+        ASSERT_EQ(numPuntos, numPasos) << yaHay;
+        EXPECT_EQ(numPuntos, std::min(yaHay + 2, kMaxPuntos)) << yaHay;
+        for (int i = yaHay; i < numPuntos; ++i) {
+            EXPECT_EQ(puntos[i].Pos, pasos[i].Pos) << yaHay << " point " << i;
+            EXPECT_EQ(puntos[i].Tipo, pasos[i].Tipo) << yaHay << " point " << i;
         }
     }
 }
