@@ -20,8 +20,9 @@ public:
     // out because the library's version goes through long double and a
     // division, which cost as much as a whole move of the rules.
     double Uniforme() override {
-        const double bajo = static_cast<double>(motor_());
-        const double alto = static_cast<double>(motor_());
+        const std::uint64_t dos = motor_.DosSeguidos();
+        const double bajo = static_cast<double>(static_cast<std::uint32_t>(dos));
+        const double alto = static_cast<double>(static_cast<std::uint32_t>(dos >> 32));
         const double r = (bajo + alto * 0x1p32) * 0x1p-64;
         return r < 1.0 ? r : std::nextafter(1.0, 0.0);
     }

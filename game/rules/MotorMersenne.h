@@ -19,6 +19,18 @@ public:
         return salida_[siguiente_++];
     }
 
+    // The next two numbers, the first in the low word: one test for both
+    // while the block holds them.
+    std::uint64_t DosSeguidos() {
+        if (siguiente_ + 2 > kPalabras) {
+            const std::uint64_t primero = (*this)();
+            return primero | std::uint64_t{(*this)()} << 32;
+        }
+        const std::uint64_t dos = salida_[siguiente_] | std::uint64_t{salida_[siguiente_ + 1]} << 32;
+        siguiente_ += 2;
+        return dos;
+    }
+
 private:
     static constexpr int kPalabras = 624;
     static constexpr int kDesplazamiento = 397;

@@ -2,6 +2,7 @@
 #include "SinSalto.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tesk {
 
@@ -346,26 +347,31 @@ void ReglasJuego::TerminarAnimacion(int codigo) {
 void ReglasJuego::AplicarMovimientos() {
     const int n = juego_.CantidadMovimientos;
     if (n <= 0) return;
-    const auto eventos = std::span<const EventoMovimiento>(juego_.Movimientos.data(), static_cast<std::size_t>(n));
     // Each token is noted once, in the order first noted; at most all sixteen.
-    std::array<int, kFichas> anotadas{};
+    std::array<int, kFichas> anotadas;
     int numAnotadas = 0;
     auto anotar = [&](int t) {
         const auto hasta = anotadas.begin() + numAnotadas;
         if (t != kSinFicha && std::find(anotadas.begin(), hasta, t) == hasta) anotadas[numAnotadas++] = t;
     };
+    // The events of each class, bit i for event i: the classes are as good
+    // as random, so they are sorted out without a branch, and each class is
+    // then gone through in its order.
+    std::array<unsigned, 4> porClase{};
+    for (int i = 0; i < n; ++i) {
+        const int clase = juego_.Movimientos[i].Clase;
+        porClase[ElegirSinSalto(clase >= 0 && clase <= 2, clase, 3)] |= 1u << i;
+    }
+    auto deClase = [&](int clase, auto hacer) {
+        for (unsigned m = porClase[clase]; m != 0; m &= m - 1) hacer(juego_.Movimientos[std::countr_zero(m)]);
+    };
 
-    for (const EventoMovimiento& e : eventos) {
-        if (e.Clase == 2) registro_.QuitarFicha(e.Jugador, e.Casilla);
-    }
-    for (const EventoMovimiento& e : eventos) {
-        if (e.Clase == 0) anotar(registro_.ColocarFicha(e.Jugador, e.Casilla));
-    }
+    deClase(2, [&](const EventoMovimiento& e) { registro_.QuitarFicha(e.Jugador, e.Casilla); });
+    deClase(0, [&](const EventoMovimiento& e) { anotar(registro_.ColocarFicha(e.Jugador, e.Casilla)); });
     std::array<bool, kSlotsMuralla + 1> murallaConVideo{};
-    for (const EventoMovimiento& e : eventos) {
-        if (e.Clase != 1) continue;
+    deClase(1, [&](const EventoMovimiento& e) {
         const int k = SlotMuralla(e.Casilla);
-        if (k == 0) continue;
+        if (k == 0) return;
         if (juego_.Casillas[e.Casilla].Cantidad < 2) {
             juego_.Barreras[k][1] = 0;
             anotar(registro_.MarcarFicha(e.Jugador, e.Casilla, false));
@@ -378,7 +384,7 @@ void ReglasJuego::AplicarMovimientos() {
                 EncolarVideo(e.Jugador, kVideoMuralla);
             }
         }
-    }
+    });
     for (int i = 0; i < numAnotadas; ++i) registro_.InvalidarFicha(anotadas[i]);
 }
 
