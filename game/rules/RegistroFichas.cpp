@@ -28,7 +28,7 @@ void RegistroFichas::Redibujar(int ficha, bool refrescar) {
 
 int RegistroFichas::ColocarFicha(int jugador, int casilla) {
     // The record already on the square, or the first one not drawn.
-    const int t = PrimeraFichaQue(juego_, jugador, [&](const DatosFicha& f) { return f.Casilla == casilla || f.Casilla == 0; });
+    const int t = PrimeraFichaQue(juego_, jugador, [&](const DatosFicha& f) { return (f.Casilla == casilla) | (f.Casilla == 0); });
     if (t == kSinFicha) return kSinFicha;
     DatosFicha& ficha = juego_.Fichas[t];
     ficha.Casilla = casilla;
