@@ -357,19 +357,24 @@ void ReglasJuego::AplicarMovimientos() {
     // The events of each class, bit i for event i: the classes are as good
     // as random, so they are sorted out without a branch, and each class is
     // then gone through in its order.
-    std::array<unsigned, 4> porClase{};
+    unsigned colocar = 0;
+    unsigned murallas = 0;
+    unsigned capturas = 0;
     for (int i = 0; i < n; ++i) {
         const int clase = juego_.Movimientos[i].Clase;
-        porClase[ElegirSinSalto(clase >= 0 && clase <= 2, clase, 3)] |= 1u << i;
+        const unsigned bit = 1u << i;
+        colocar |= bit & -static_cast<unsigned>(clase == 0);
+        murallas |= bit & -static_cast<unsigned>(clase == 1);
+        capturas |= bit & -static_cast<unsigned>(clase == 2);
     }
-    auto deClase = [&](int clase, auto hacer) {
-        for (unsigned m = porClase[clase]; m != 0; m &= m - 1) hacer(juego_.Movimientos[std::countr_zero(m)]);
+    auto cadaUno = [&](unsigned eventos, auto hacer) {
+        for (; eventos != 0; eventos &= eventos - 1) hacer(juego_.Movimientos[std::countr_zero(eventos)]);
     };
 
-    deClase(2, [&](const EventoMovimiento& e) { registro_.QuitarFicha(e.Jugador, e.Casilla); });
-    deClase(0, [&](const EventoMovimiento& e) { anotar(registro_.ColocarFicha(e.Jugador, e.Casilla)); });
+    cadaUno(capturas, [&](const EventoMovimiento& e) { registro_.QuitarFicha(e.Jugador, e.Casilla); });
+    cadaUno(colocar, [&](const EventoMovimiento& e) { anotar(registro_.ColocarFicha(e.Jugador, e.Casilla)); });
     std::array<bool, kSlotsMuralla + 1> murallaConVideo{};
-    deClase(1, [&](const EventoMovimiento& e) {
+    cadaUno(murallas, [&](const EventoMovimiento& e) {
         const int k = SlotMuralla(e.Casilla);
         if (k == 0) return;
         if (juego_.Casillas[e.Casilla].Cantidad < 2) {
