@@ -11,12 +11,8 @@ std::string Texto(Punto p) { return "(" + std::to_string(p.X) + "," + std::to_st
 PartidaSinVentana::PartidaSinVentana(EstadoJuego& juego, Azar& azar) : juego_(juego), reglas_(juego, *this, azar) {}
 
 bool PartidaSinVentana::Paso() {
-    if (siguienteAviso_ == avisos_.size()) return false;
-    const Aviso aviso = avisos_[siguienteAviso_++];
-    if (siguienteAviso_ == avisos_.size()) {
-        avisos_.clear();
-        siguienteAviso_ = 0;
-    }
+    if (primero_ == siguiente_) return false;
+    const Aviso aviso = avisos_[primero_++ & mascara_];
     switch (aviso) {
     case Aviso::DadoAsentado: reglas_.TerminarAnimacion(1); break;
     case Aviso::EsperaCumplida: reglas_.ProcesarTirada(); break;
@@ -24,6 +20,15 @@ bool PartidaSinVentana::Paso() {
     case Aviso::VideosTerminados: reglas_.ContinuarJuego(); break;
     }
     return true;
+}
+
+void PartidaSinVentana::Agrandar() {
+    std::vector<Aviso> mayor(avisos_.size() * 2);
+    for (unsigned i = 0; i <= mascara_; ++i) mayor[i] = avisos_[(primero_ + i) & mascara_];
+    primero_ = 0;
+    siguiente_ = mascara_ + 1;
+    mascara_ = mascara_ * 2 + 1;
+    avisos_ = std::move(mayor);
 }
 
 void PartidaSinVentana::JugarHastaQuieto() {
@@ -45,8 +50,7 @@ PartidaSinVentana::Vigilancia PartidaSinVentana::JugarVigilando(int maximo) {
 
 void PartidaSinVentana::EmpezarPartida(const std::array<int, kJugadores + 1>& tipos, bool demo) {
     terminada_ = false;
-    avisos_.clear();
-    siguienteAviso_ = 0;
+    primero_ = siguiente_ = 0;
     juego_.TipoJugador = tipos;
     juego_.ModoDemo = demo;
     reglas_.NuevaPartida();
@@ -95,12 +99,12 @@ void PartidaSinVentana::SonarTirada() { Grabar("SonarTirada"); }
 
 void PartidaSinVentana::AnimarDado() {
     Grabar([&] { return "AnimarDado(" + std::to_string(juego_.ValorDado) + ")"; });
-    avisos_.push_back(Aviso::DadoAsentado);
+    Encolar(Aviso::DadoAsentado);
 }
 
 void PartidaSinVentana::MostrarDadoEsquina() {
     Grabar("MostrarDadoEsquina");
-    avisos_.push_back(Aviso::EsperaCumplida);
+    Encolar(Aviso::EsperaCumplida);
 }
 
 void PartidaSinVentana::ArmarPelicula(int inicio, std::span<const PuntoRecorrido> puntos, bool salioDeCasa) {
@@ -112,7 +116,7 @@ void PartidaSinVentana::ArmarPelicula(int inicio, std::span<const PuntoRecorrido
         for (const PuntoRecorrido& p : puntos) s += "{" + std::to_string(p.Pos) + "," + std::to_string(p.Tipo) + "}";
         return s + "]" + (salioDeCasa ? ",casa)" : ")");
     });
-    avisos_.push_back(Aviso::PeliculaTerminada);
+    Encolar(Aviso::PeliculaTerminada);
 }
 
 void PartidaSinVentana::BorrarSpriteMovil() { Grabar("BorrarSpriteMovil"); }
@@ -127,7 +131,7 @@ void PartidaSinVentana::ReproducirSiguienteVideo() {
     });
     juego_.SiguienteVideo = juego_.CantidadVideos;
     if (alTerminarMovimiento_) alTerminarMovimiento_();
-    avisos_.push_back(Aviso::VideosTerminados);
+    Encolar(Aviso::VideosTerminados);
 }
 
 } // namespace tesk

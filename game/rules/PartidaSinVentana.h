@@ -93,10 +93,18 @@ private:
 
     EstadoJuego& juego_;
     ReglasJuego reglas_;
-    // The pending callbacks in order, read from `siguienteAviso_` on; emptied
-    // once all are read, so it stops allocating once it has grown.
-    std::vector<Aviso> avisos_;
-    std::size_t siguienteAviso_ = 0;
+    // The pending callbacks in order, in a ring whose size is a power of two:
+    // `primero_` counts those read, `siguiente_` those written; both only
+    // grow, and wrap together. A full ring doubles.
+    std::vector<Aviso> avisos_ = std::vector<Aviso>(8);
+    unsigned mascara_ = 7;
+    unsigned primero_ = 0;
+    unsigned siguiente_ = 0;
+    void Encolar(Aviso aviso) {
+        if (siguiente_ - primero_ > mascara_) [[unlikely]] Agrandar();
+        avisos_[siguiente_++ & mascara_] = aviso;
+    }
+    void Agrandar();
     bool terminada_ = false;
     int ultimoInicio_ = 0;
     int ultimoDestino_ = 0;
