@@ -16,14 +16,16 @@ public:
     explicit AzarSembrado(unsigned semilla) : motor_(semilla) {}
 
     // The numbers of std::uniform_real_distribution<double>(0, 1) over
-    // std::mt19937 with the same seed: two 32-bit draws, low word first, scaled by 2^-64. Written
-    // out because the library's version goes through long double and a
-    // division, which cost as much as a whole move of the rules.
+    // std::mt19937 with the same seed: two 32-bit draws, low word first,
+    // as one 64-bit number scaled by 2^-64. Written out because the
+    // library's version goes through long double and a division, which cost
+    // as much as a whole move of the rules. Each word is scaled on its own,
+    // which is exact, so that one rounding addition gives the same number.
     double Uniforme() override {
         const std::uint64_t dos = motor_.DosSeguidos();
-        const double bajo = static_cast<double>(static_cast<std::uint32_t>(dos));
-        const double alto = static_cast<double>(static_cast<std::uint32_t>(dos >> 32));
-        const double r = (bajo + alto * 0x1p32) * 0x1p-64;
+        const double bajo = static_cast<double>(static_cast<std::uint32_t>(dos)) * 0x1p-64;
+        const double alto = static_cast<double>(static_cast<std::uint32_t>(dos >> 32)) * 0x1p-32;
+        const double r = alto + bajo;
         return r < 1.0 ? r : std::nextafter(1.0, 0.0);
     }
 

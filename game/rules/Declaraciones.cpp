@@ -1,6 +1,5 @@
 #include "Declaraciones.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -146,11 +145,18 @@ struct Libre {
     std::uint16_t Miradas = 0;
 };
 // A walk's turning points are read only for the walk a token makes, so they
-// are kept apart from the look-ahead's small entries. A walk with more points
-// than these hold is not kept (-1) and is walked.
+// are kept apart from the look-ahead's small entries, in eight bytes: every
+// point lies on a square or halfway between two, so it is kept in half
+// squares, with its kind. A walk with more points than these hold is not
+// kept (-1) and is walked.
 struct PuntosLibres {
-    std::array<PuntoRecorrido, 3> Puntos{};
-    int Cantidad = 0;
+    struct Punto {
+        std::uint8_t MediasCasillas = 0;
+        std::uint8_t Tipo = 0;
+        constexpr PuntoRecorrido Recorrido() const { return {MediasCasillas / 2.0f, Tipo}; }
+    };
+    std::array<Punto, 3> Puntos{};
+    std::int8_t Cantidad = 0;
 };
 template <class T> using PorRecorrido = std::array<std::array<std::array<T, 7>, kUltimaCasillaColumna + 1>, kJugadores + 1>;
 
@@ -186,8 +192,13 @@ constexpr PorRecorrido<PuntosLibres> kPuntosLibres = RecorrerSinMurallas<PuntosL
             libres.Cantidad = -1;
             return;
         }
-        for (int i = 0; i < cantidad; ++i) libres.Puntos[i] = puntos[i];
-        libres.Cantidad = cantidad;
+        for (int i = 0; i < cantidad; ++i) {
+            const float medias = puntos[i].Pos * 2.0f;
+            const auto entero = static_cast<std::uint8_t>(medias);
+            if (entero != medias || puntos[i].Tipo < 0 || puntos[i].Tipo > 255) throw "a point the table cannot hold";
+            libres.Puntos[i] = {entero, static_cast<std::uint8_t>(puntos[i].Tipo)};
+        }
+        libres.Cantidad = static_cast<std::int8_t>(cantidad);
     });
 
 // Appends a walk's points. How many there are is as good as random: where
@@ -195,11 +206,14 @@ constexpr PorRecorrido<PuntosLibres> kPuntosLibres = RecorrerSinMurallas<PuntosL
 // walk's are counted.
 void AgregarPuntos(std::array<PuntoRecorrido, kMaxPuntos>& puntos, int& numPuntos, const PuntosLibres& libres) {
     if (numPuntos >= 0 && numPuntos + static_cast<int>(libres.Puntos.size()) <= kMaxPuntos) {
-        std::copy(libres.Puntos.begin(), libres.Puntos.end(), puntos.begin() + numPuntos);
+        for (std::size_t i = 0; i < libres.Puntos.size(); ++i) puntos[numPuntos + i] = libres.Puntos[i].Recorrido();
         numPuntos += libres.Cantidad;
         return;
     }
-    for (int i = 0; i < libres.Cantidad; ++i) AgregarPunto(puntos, numPuntos, libres.Puntos[i].Pos, libres.Puntos[i].Tipo);
+    for (int i = 0; i < libres.Cantidad; ++i) {
+        const PuntoRecorrido punto = libres.Puntos[i].Recorrido();
+        AgregarPunto(puntos, numPuntos, punto.Pos, punto.Tipo);
+    }
 }
 
 // Whether the walk is in the tables: a player, a square and a throw they

@@ -350,9 +350,11 @@ void ReglasJuego::AplicarMovimientos() {
     // Each token is noted once, in the order first noted; at most all sixteen.
     std::array<int, kFichas> anotadas;
     int numAnotadas = 0;
+    unsigned yaAnotadas = 0;
     auto anotar = [&](int t) {
-        const auto hasta = anotadas.begin() + numAnotadas;
-        if (t != kSinFicha && std::find(anotadas.begin(), hasta, t) == hasta) anotadas[numAnotadas++] = t;
+        if (t < 0 || t >= kFichas || (yaAnotadas >> t & 1u) != 0) return;
+        yaAnotadas |= 1u << t;
+        anotadas[numAnotadas++] = t;
     };
     // The events of each class, bit i for event i: the classes are as good
     // as random, so they are sorted out without a branch, and each class is
@@ -373,7 +375,7 @@ void ReglasJuego::AplicarMovimientos() {
 
     cadaUno(capturas, [&](const EventoMovimiento& e) { registro_.QuitarFicha(e.Jugador, e.Casilla); });
     cadaUno(colocar, [&](const EventoMovimiento& e) { anotar(registro_.ColocarFicha(e.Jugador, e.Casilla)); });
-    std::array<bool, kSlotsMuralla + 1> murallaConVideo{};
+    unsigned murallasConVideo = 0;
     cadaUno(murallas, [&](const EventoMovimiento& e) {
         const int k = SlotMuralla(e.Casilla);
         if (k == 0) return;
@@ -384,8 +386,8 @@ void ReglasJuego::AplicarMovimientos() {
             juego_.Barreras[k][1] = e.Jugador;
             anotar(registro_.MarcarFicha(e.Jugador, e.Casilla, true));
             // One wall queues its clip once, however many checks name it.
-            if (!murallaConVideo[k]) {
-                murallaConVideo[k] = true;
+            if ((murallasConVideo >> k & 1u) == 0) {
+                murallasConVideo |= 1u << k;
                 EncolarVideo(e.Jugador, kVideoMuralla);
             }
         }
