@@ -6,7 +6,6 @@
 #include "MotorMersenne.h"
 #include "VistaJuego.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace tesk {
@@ -26,10 +25,12 @@ public:
         const double bajo = static_cast<double>(static_cast<std::uint32_t>(dos)) * 0x1p-64;
         const double alto = static_cast<double>(static_cast<std::uint32_t>(dos >> 32)) * 0x1p-32;
         const double r = alto + bajo;
-        return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+        // Past the last double below 1, the sum rounds up to 1.
+        return r < 1.0 ? r : kJustoBajoUno;
     }
 
 private:
+    static constexpr double kJustoBajoUno = 0x1.fffffffffffffp-1;
     MotorMersenne motor_;
 };
 
