@@ -158,6 +158,9 @@ Auto::Analisis Auto::Analizar(int jugador) const {
         c.EnColumna = EsColumna(s);
         if (!c.Candidata()) continue;
         c.Casilla = s;
+        // A token in the home column neither enters it nor meets a wall or a
+        // capture: only the eleventh rule reads where it lands, and walks it.
+        if (c.EnColumna) continue;
         c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
         const int muralla = SlotMuralla(s);
         c.EnMuralla = (muralla != 0) & (juego_.Barreras[muralla][1] == jugador);
@@ -272,8 +275,11 @@ int Auto::ElegirPorPrioridad(Analisis& a, int jugador) const {
     // 11. Onto another token in the home column.
     if (int k = primera([&](int j) {
             if (!c[j].EnColumna) return false;
+            bool bloqueado = false;
+            bool entra = false;
+            const int destino = CalcularDestino(juego_, jugador, c[j].Casilla, bloqueado, entra);
             for (int o = 0; o < 4; ++o) {
-                if (o != j && c[o].EnColumna && c[o].Casilla == c[j].Destino) return true;
+                if (o != j && c[o].EnColumna && c[o].Casilla == destino) return true;
             }
             return false;
         });
