@@ -249,8 +249,10 @@ int Auto::ElegirPorPrioridad(Analisis& a, int jugador) const {
     if (a.NumCapturas == 1) return primera([&](int k) { return a.Capturas[k] != 0; });
     // 3. The threat pass, which only the rules from here on read.
     PasarAmenazas(jugador, a);
-    // 4. The best capture.
-    if (int k = mayor(a.Valor); k >= 0) return k;
+    // 4. The best capture; without a capture no token has a value.
+    if (a.NumCapturas > 0) {
+        if (int k = mayor(a.Valor); k >= 0) return k;
+    }
     // 5. Several captures: a threatened capturer first.
     if (a.NumCapturas >= 2) {
         if (int k = primera([&](int j) { return a.Capturas[j] != 0 && a.Peligro[j] > 0; }); k >= 0) return k;
