@@ -53,10 +53,9 @@ constexpr TablaAmenazas kAmenazas = [] {
     return tabla;
 }();
 
-// The squares threatened by the enemy tokens: `de(p, e)` for each record of
-// each enemy p, on its square e.
-// The squares threatened by the enemy tokens: `de(p, e)` for each record of
-// each enemy p, on its square e.
+// The squares threatened by the enemy tokens: `de(p, enemigo, e)` for each
+// record of each player p, on its square e, `enemigo` telling whether p
+// threatens `jugador` at all.
 template <class De> ConjuntoCasillas JuntarAmenazas(const EstadoJuego& juego, int jugador, De de) {
     ConjuntoCasillas amenazadas;
     for (int p = 1; p <= kJugadores; ++p) {
@@ -206,12 +205,13 @@ void Auto::PasarAmenazas(int jugador, Analisis& a) const {
         a.Peligro[k] = ElegirSinSalto(enPeligro, N(c.Casilla), a.Peligro[k]);
     }
     if (a.NumCapturas == 0) return;
+    const FichasEnemigas enemigas = BuscarFichasEnemigas(jugador);
     for (int k = 0; k < 4; ++k) {
         const DatosCandidata& c = a.c[k];
         if (!c.EnPista || c.EnMuralla) continue;
         const int m = c.Casilla;
         const int n = N(m);
-        for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
+        for (const FichaEnemiga& f : enemigas) {
             const int e = f.Casilla;
             const bool cuenta = (e >= 63 && m <= 6) ? f.Jugador >= 2 && m - e + 68 <= 5 : !EntradaEntre(f.Jugador, m, e);
             if (cuenta) valorar(e, n);
