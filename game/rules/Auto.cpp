@@ -158,7 +158,7 @@ Auto::Analisis Auto::Analizar(int jugador) const {
         if (!c.Candidata()) continue;
         c.Casilla = s;
         // A token in the home column neither enters it nor meets a wall or a
-        // capture: only the eleventh rule reads where it lands, and walks it.
+        // capture.
         if (c.EnColumna) continue;
         c.Destino = CalcularDestino(juego_, jugador, s, c.Bloqueado, c.EntraColumna);
         const int muralla = SlotMuralla(s);

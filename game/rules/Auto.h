@@ -32,6 +32,8 @@ private:
         int Casilla = 0;
         bool EnPista = false;
         bool EnColumna = false;
+        // Where a token on the track lands; 0 for a token in the home
+        // column, whose landing square only the eleventh rule reads, and walks.
         int Destino = 0;
         bool Bloqueado = false;
         bool EnMuralla = false;
