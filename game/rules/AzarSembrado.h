@@ -18,10 +18,50 @@ public:
     // std::mt19937 with the same seed: two 32-bit draws, low word first,
     // as one 64-bit number scaled by 2^-64. Written out because the
     // library's version goes through long double and a division, which cost
-    // as much as a whole move of the rules. Each word is scaled on its own,
-    // which is exact, so that one rounding addition gives the same number.
-    double Uniforme() override {
-        const std::uint64_t dos = motor_.DosSeguidos();
+    // as much as a whole move of the rules.
+    double Uniforme() override { return Escalar(motor_.DosSeguidos()); }
+
+    // The faces Azar's loop throws, from the same numbers. Whether a face is
+    // thrown again is as good as random, so the next few faces are worked
+    // out at once and the first one that counts is taken without a branch;
+    // the loop is left for a block's end and for a long run of repeats.
+    int DadoFueraDe(unsigned fuera) override {
+        constexpr int kVistas = 3;
+        const std::uint32_t* palabras = motor_.Adelante(2 * kVistas);
+        if (palabras == nullptr) return Lanzar(fuera);
+        int elegida = 0;
+        int usadas = 0;
+        for (int i = kVistas - 1; i >= 0; --i) {
+            const int v = CaraDe(palabras[2 * i] | std::uint64_t{palabras[2 * i + 1]} << 32);
+            const bool vale = (fuera >> v & 1u) == 0;
+            elegida = vale ? v : elegida;
+            usadas = vale ? i + 1 : usadas;
+        }
+        if (elegida == 0) {
+            motor_.Saltar(2 * kVistas);
+            return Lanzar(fuera);
+        }
+        motor_.Saltar(2 * usadas);
+        return elegida;
+    }
+
+    // Cara(Uniforme()) for the two words `dos`: the face is the top of six
+    // times the 64-bit number, worked out in integers. Rounding the number
+    // to a double and then six times it moves it by less than 2^-49, which
+    // changes the face only where six times it lies that close to a whole
+    // number; those few are scaled as Uniforme does.
+    static int CaraDe(std::uint64_t dos) {
+        const std::uint64_t bajo = (dos & 0xffffffffu) * 6u;
+        const std::uint64_t alto = (dos >> 32) * 6u + (bajo >> 32);
+        const std::uint64_t fraccion = alto << 32 | (bajo & 0xffffffffu);
+        if (fraccion + kCerca < 2 * kCerca) [[unlikely]] return Cara(Escalar(dos));
+        return static_cast<int>(alto >> 32) + 1;
+    }
+
+private:
+    // Each word is scaled on its own, which is exact, so that one rounding
+    // addition gives the library's number.
+    static double Escalar(std::uint64_t dos) {
         const double bajo = static_cast<double>(static_cast<std::uint32_t>(dos)) * 0x1p-64;
         const double alto = static_cast<double>(static_cast<std::uint32_t>(dos >> 32)) * 0x1p-32;
         const double r = alto + bajo;
@@ -29,7 +69,16 @@ public:
         return r < 1.0 ? r : kJustoBajoUno;
     }
 
-private:
+    int Lanzar(unsigned fuera) {
+        int v = 0;
+        do {
+            v = CaraDe(motor_.DosSeguidos());
+        } while ((fuera >> v & 1u) != 0);
+        return v;
+    }
+
+    // Within 2^-44 of a whole number: a margin well past the rounding's.
+    static constexpr std::uint64_t kCerca = std::uint64_t{1} << 20;
     static constexpr double kJustoBajoUno = 0x1.fffffffffffffp-1;
     MotorMersenne motor_;
 };

@@ -31,6 +31,13 @@ public:
         return dos;
     }
 
+    // The next `cantidad` numbers without drawing them, or null when the
+    // block does not hold that many; Saltar draws them.
+    const std::uint32_t* Adelante(int cantidad) const {
+        return siguiente_ + cantidad <= kPalabras ? &salida_[siguiente_] : nullptr;
+    }
+    void Saltar(int cantidad) { siguiente_ += cantidad; }
+
 private:
     static constexpr int kPalabras = 624;
     static constexpr int kDesplazamiento = 397;

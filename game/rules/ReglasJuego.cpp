@@ -108,14 +108,9 @@ void ReglasJuego::SortearDado() {
         return;
     }
     auto& historial = juego_.HistorialDado[juego_.JugadorActual];
-    auto enHistorial = [&](int v) {
-        return (int(v == historial[0]) | int(v == historial[1]) | int(v == historial[2])) != 0;
-    };
-    int v = 0;
-    do {
-        // The numbers are never negative, so truncating is the floor.
-        v = std::min(static_cast<int>(azar_.Uniforme() * 6.0), 5) + 1;
-    } while (enHistorial(v));
+    // A face equal to one of the last three is thrown again.
+    auto bit = [](int v) { return v >= 1 && v <= 6 ? 1u << v : 0u; };
+    const int v = azar_.DadoFueraDe(bit(historial[0]) | bit(historial[1]) | bit(historial[2]));
     historial[2] = historial[1];
     historial[1] = historial[0];
     historial[0] = juego_.ValorDado;

@@ -6,6 +6,7 @@
 
 #include "Declaraciones.h"
 
+#include <algorithm>
 #include <span>
 
 namespace tesk {
@@ -56,6 +57,18 @@ class Azar {
 public:
     virtual ~Azar() = default;
     virtual double Uniforme() = 0;
+    // The first face thrown that is not in `fuera` (bit v for face v): a
+    // face is Int(Rnd * 6) + 1 of the next number, and thrown again while
+    // it falls in `fuera`, which must leave a face out.
+    virtual int DadoFueraDe(unsigned fuera) {
+        int v = 0;
+        do {
+            v = Cara(Uniforme());
+        } while ((fuera >> v & 1u) != 0);
+        return v;
+    }
+    // The numbers are never negative, so truncating is the floor.
+    static int Cara(double r) { return std::min(static_cast<int>(r * 6.0), 5) + 1; }
 };
 
 } // namespace tesk
