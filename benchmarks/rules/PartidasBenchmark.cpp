@@ -33,15 +33,14 @@ void JugarPartidas(benchmark::State& state, Azar& azar) {
     EstadoJuego juego;
     juego.PrepararTablasFijas();
     PartidaSinVentana partida(juego, azar);
-    std::int64_t movimientos = 0;
-    partida.AlTerminarMovimiento([&] { ++movimientos; });
     for (auto _ : state) {
         partida.EmpezarPartida({0, 1, 1, 1, 1}, true);
         while (!partida.Terminada() && partida.Paso()) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["moves/s"] = benchmark::Counter(static_cast<double>(movimientos), benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(partida.MovimientosHechos()), benchmark::Counter::kIsRate);
 }
 
 // The die drawn from the seeded generator as the games are played.

@@ -26,7 +26,7 @@ public:
     // out at once and the first one that counts is taken without a branch;
     // the loop is left for a block's end and for a long run of repeats.
     int DadoFueraDe(unsigned fuera) override {
-        constexpr int kVistas = 3;
+        constexpr int kVistas = 4;
         const std::uint32_t* palabras = motor_.Adelante(2 * kVistas);
         if (palabras == nullptr) return Lanzar(fuera);
         int elegida = 0;

@@ -130,6 +130,7 @@ void PartidaSinVentana::ReproducirSiguienteVideo() {
         return s + "]";
     });
     juego_.SiguienteVideo = juego_.CantidadVideos;
+    ++movimientosHechos_;
     if (alTerminarMovimiento_) alTerminarMovimiento_();
     Encolar(Aviso::VideosTerminados);
 }

@@ -49,6 +49,9 @@ public:
     // Called after each move's events are applied, before the turn passes.
     void AlTerminarMovimiento(std::function<void()> f) { alTerminarMovimiento_ = std::move(f); }
 
+    // The moves made since the presentation was made.
+    long long MovimientosHechos() const { return movimientosHechos_; }
+
     // The last move's start square and landing square, as its film shows them.
     int UltimoInicio() const { return ultimoInicio_; }
     int UltimoDestino() const { return ultimoDestino_; }
@@ -106,6 +109,7 @@ private:
     }
     void Agrandar();
     bool terminada_ = false;
+    long long movimientosHechos_ = 0;
     int ultimoInicio_ = 0;
     int ultimoDestino_ = 0;
     bool respuesta_ = true;
