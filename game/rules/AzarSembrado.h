@@ -24,41 +24,55 @@ public:
     // The faces Azar's loop throws, from the same numbers. Whether a face is
     // thrown again is as good as random, so the next few faces are worked
     // out at once and the first one that counts is taken without a branch;
-    // the loop is left for a block's end and for a long run of repeats.
+    // the loop is left for a block's end, a long run of repeats and a number
+    // whose face the doubles' rounding decides.
     int DadoFueraDe(unsigned fuera) override {
         constexpr int kVistas = 4;
         const std::uint32_t* palabras = motor_.Adelante(2 * kVistas);
         if (palabras == nullptr) return Lanzar(fuera);
         int elegida = 0;
         int usadas = 0;
+        bool cerca = false;
         for (int i = kVistas - 1; i >= 0; --i) {
-            const int v = CaraDe(palabras[2 * i] | std::uint64_t{palabras[2 * i + 1]} << 32);
+            const std::uint64_t dos = palabras[2 * i] | std::uint64_t{palabras[2 * i + 1]} << 32;
+            const int v = CaraEntera(dos);
             const bool vale = (fuera >> v & 1u) == 0;
             elegida = vale ? v : elegida;
             usadas = vale ? i + 1 : usadas;
+            cerca |= CercaDeOtraCara(dos);
         }
-        if (elegida == 0) {
-            motor_.Saltar(2 * kVistas);
-            return Lanzar(fuera);
-        }
+        if ((elegida == 0) | cerca) [[unlikely]] return Lanzar(fuera);
         motor_.Saltar(2 * usadas);
         return elegida;
     }
 
-    // Cara(Uniforme()) for the two words `dos`: the face is the top of six
-    // times the 64-bit number, worked out in integers. Rounding the number
-    // to a double and then six times it moves it by less than 2^-49, which
-    // changes the face only where six times it lies that close to a whole
-    // number; those few are scaled as Uniforme does.
+    // Cara(Uniforme()) for the two words `dos`.
     static int CaraDe(std::uint64_t dos) {
-        const std::uint64_t bajo = (dos & 0xffffffffu) * 6u;
-        const std::uint64_t alto = (dos >> 32) * 6u + (bajo >> 32);
-        const std::uint64_t fraccion = alto << 32 | (bajo & 0xffffffffu);
-        if (fraccion + kCerca < 2 * kCerca) [[unlikely]] return Cara(Escalar(dos));
-        return static_cast<int>(alto >> 32) + 1;
+        if (CercaDeOtraCara(dos)) [[unlikely]] return Cara(Escalar(dos));
+        return CaraEntera(dos);
     }
 
 private:
+    // The face is the top of six times the 64-bit number, worked out in
+    // integers. Rounding the number to a double and then six times it moves
+    // it by less than 2^-49, which changes the face only where six times it
+    // lies that close to a whole number: those are scaled as Uniforme does.
+    static std::uint64_t SeisVeces(std::uint64_t dos, std::uint64_t& fraccion) {
+        const std::uint64_t bajo = (dos & 0xffffffffu) * 6u;
+        const std::uint64_t alto = (dos >> 32) * 6u + (bajo >> 32);
+        fraccion = alto << 32 | (bajo & 0xffffffffu);
+        return alto >> 32;
+    }
+    static int CaraEntera(std::uint64_t dos) {
+        std::uint64_t fraccion = 0;
+        return static_cast<int>(SeisVeces(dos, fraccion)) + 1;
+    }
+    static bool CercaDeOtraCara(std::uint64_t dos) {
+        std::uint64_t fraccion = 0;
+        SeisVeces(dos, fraccion);
+        return fraccion + kCerca < 2 * kCerca;
+    }
+
     // Each word is scaled on its own, which is exact, so that one rounding
     // addition gives the library's number.
     static double Escalar(std::uint64_t dos) {
