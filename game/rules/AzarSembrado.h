@@ -27,23 +27,35 @@ public:
     // the loop is left for a block's end, a long run of repeats and a number
     // whose face the doubles' rounding decides.
     int DadoFueraDe(unsigned fuera) override {
-        constexpr int kVistas = 4;
         const std::uint32_t* palabras = motor_.Adelante(2 * kVistas);
         if (palabras == nullptr) return Lanzar(fuera);
-        int elegida = 0;
-        int usadas = 0;
+        const Vista vista = MirarAdelante(palabras, fuera);
+        if (vista.Cara == 0) [[unlikely]] return Lanzar(fuera);
+        motor_.Saltar(vista.Palabras);
+        return vista.Cara;
+    }
+
+    // The first face not in `fuera` among the next kVistas numbers in
+    // `palabras` (two words each), and the words up to it; face 0 when none
+    // of them is, or the doubles decide one of them.
+    static constexpr int kVistas = 4;
+    struct Vista {
+        int Cara = 0;
+        int Palabras = 0;
+    };
+    static Vista MirarAdelante(const std::uint32_t* palabras, unsigned fuera) {
+        Vista vista;
         bool cerca = false;
         for (int i = kVistas - 1; i >= 0; --i) {
             const std::uint64_t dos = palabras[2 * i] | std::uint64_t{palabras[2 * i + 1]} << 32;
             const int v = CaraEntera(dos);
             const bool vale = (fuera >> v & 1u) == 0;
-            elegida = vale ? v : elegida;
-            usadas = vale ? i + 1 : usadas;
+            vista.Cara = vale ? v : vista.Cara;
+            vista.Palabras = vale ? 2 * (i + 1) : vista.Palabras;
             cerca |= CercaDeOtraCara(dos);
         }
-        if ((elegida == 0) | cerca) [[unlikely]] return Lanzar(fuera);
-        motor_.Saltar(2 * usadas);
-        return elegida;
+        if (cerca) vista.Cara = 0;
+        return vista;
     }
 
     // Cara(Uniforme()) for the two words `dos`.

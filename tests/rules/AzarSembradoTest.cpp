@@ -68,6 +68,46 @@ TEST(AzarSembrado, FacesInIntegersAreTheFacesOfTheLibrarysNumbers) {
     for (std::uint64_t x : numeros) ASSERT_EQ(AzarSembrado::CaraDe(x), CaraDeLaBiblioteca(x)) << std::hex << x;
 }
 
+// Looking ahead takes the first face that counts and the words up to it; it
+// gives up where no face counts or the doubles' rounding decides one.
+TEST(AzarSembrado, LooksAheadOnlyWhereTheIntegersDecide) {
+    constexpr std::uint64_t kSexto = std::numeric_limits<std::uint64_t>::max() / 6;
+    auto centro = [](int cara) { return (cara - 1) * kSexto + kSexto / 2; };
+    const std::uint64_t dudoso = 2 * kSexto + 3;
+    auto bits = [](std::initializer_list<int> caras) {
+        unsigned fuera = 0;
+        for (int cara : caras) fuera |= 1u << cara;
+        return fuera;
+    };
+    struct Caso {
+        std::vector<std::uint64_t> numeros;
+        unsigned fuera;
+        int cara;
+        int palabras;
+    };
+    const std::vector<std::uint64_t> cuatro{centro(3), centro(5), centro(1), centro(2)};
+    const std::vector<Caso> casos{
+        {cuatro, 0, 3, 2},
+        {cuatro, bits({3}), 5, 4},
+        {cuatro, bits({1, 3, 5}), 2, 8},
+        {cuatro, bits({1, 2, 3, 5}), 0, 0},
+        {{centro(6), dudoso, centro(1), centro(2)}, 0, 0, 0},
+        {{centro(6), centro(4), centro(1), dudoso}, 0, 0, 0},
+    };
+    for (const Caso& caso : casos) {
+        std::vector<std::uint32_t> palabras;
+        for (std::uint64_t x : caso.numeros) {
+            palabras.push_back(static_cast<std::uint32_t>(x));
+            palabras.push_back(static_cast<std::uint32_t>(x >> 32));
+        }
+        const AzarSembrado::Vista vista = AzarSembrado::MirarAdelante(palabras.data(), caso.fuera);
+        EXPECT_EQ(vista.Cara, caso.cara) << "out " << caso.fuera;
+        if (caso.cara != 0) {
+            EXPECT_EQ(vista.Palabras, caso.palabras) << "out " << caso.fuera;
+        }
+    }
+}
+
 // Azar's own loop over the numbers alone, to hold the seeded one to.
 class SoloNumeros : public Azar {
 public:
