@@ -60,29 +60,30 @@ void PartidaSinVentana::EmpezarPartida(const std::array<int, kJugadores + 1>& ti
 void PartidaSinVentana::LimpiarVista() { Grabar("LimpiarVista"); }
 
 void PartidaSinVentana::RedibujarZona(Punto pos, Punto tam, bool refrescar) {
-    Grabar([&] { return "RedibujarZona" + Texto(pos) + Texto(tam) + (refrescar ? "!" : ""); });
+    Grabar([](Punto p, Punto t, bool r) { return "RedibujarZona" + Texto(p) + Texto(t) + (r ? "!" : ""); }, pos, tam, refrescar);
 }
 
 void PartidaSinVentana::InvalidarZona(Punto pos, Punto tam) {
-    Grabar([&] { return "InvalidarZona" + Texto(pos) + Texto(tam); });
+    Grabar([](Punto p, Punto t) { return "InvalidarZona" + Texto(p) + Texto(t); }, pos, tam);
 }
 
 void PartidaSinVentana::MostrarMensaje(int modo) {
-    Grabar([&] { return "MostrarMensaje(" + std::to_string(modo) + ")"; });
+    Grabar([](int m) { return "MostrarMensaje(" + std::to_string(m) + ")"; }, modo);
 }
 
 void PartidaSinVentana::OcultarMensaje(int modo, bool refrescar) {
-    Grabar([&] { return "OcultarMensaje(" + std::to_string(modo) + (refrescar ? ",true)" : ")"); });
+    Grabar([](int m, bool r) { return "OcultarMensaje(" + std::to_string(m) + (r ? ",true)" : ")"); }, modo, refrescar);
 }
 
 void PartidaSinVentana::DetenerVideoPersonaje() { Grabar("DetenerVideoPersonaje"); }
 
 void PartidaSinVentana::SolicitarCambioTema(int jugador) {
-    Grabar([&] { return "SolicitarCambioTema(" + std::to_string(jugador) + ")"; });
+    Grabar([](int j) { return "SolicitarCambioTema(" + std::to_string(j) + ")"; }, jugador);
 }
 
 void PartidaSinVentana::MostrarContadorMeta(int jugador, int cantidad) {
-    Grabar([&] { return "MostrarContadorMeta(" + std::to_string(jugador) + "," + std::to_string(cantidad) + ")"; });
+    Grabar([](int j, int n) { return "MostrarContadorMeta(" + std::to_string(j) + "," + std::to_string(n) + ")"; }, jugador,
+           cantidad);
 }
 
 void PartidaSinVentana::MostrarFinJuego() {
@@ -91,14 +92,14 @@ void PartidaSinVentana::MostrarFinJuego() {
 }
 
 bool PartidaSinVentana::PreguntarSiNo(int texto) {
-    Grabar([&] { return "PreguntarSiNo(" + std::to_string(texto) + ")"; });
+    Grabar([](int t) { return "PreguntarSiNo(" + std::to_string(t) + ")"; }, texto);
     return respuesta_;
 }
 
 void PartidaSinVentana::SonarTirada() { Grabar("SonarTirada"); }
 
 void PartidaSinVentana::AnimarDado() {
-    Grabar([&] { return "AnimarDado(" + std::to_string(juego_.ValorDado) + ")"; });
+    Grabar([](const EstadoJuego* j) { return "AnimarDado(" + std::to_string(j->ValorDado) + ")"; }, &juego_);
     Encolar(Aviso::DadoAsentado);
 }
 
@@ -111,24 +112,28 @@ void PartidaSinVentana::ArmarPelicula(int inicio, std::span<const PuntoRecorrido
     ultimoInicio_ = inicio;
     if (salioDeCasa) ultimoDestino_ = CasillaSalida(juego_.JugadorActual);
     else ultimoDestino_ = puntos.empty() ? inicio : static_cast<int>(puntos.back().Pos);
-    Grabar([&] {
-        std::string s = "ArmarPelicula(" + std::to_string(inicio) + ",[";
-        for (const PuntoRecorrido& p : puntos) s += "{" + std::to_string(p.Pos) + "," + std::to_string(p.Tipo) + "}";
-        return s + "]" + (salioDeCasa ? ",casa)" : ")");
-    });
+    Grabar(
+        [](int i, std::span<const PuntoRecorrido> ps, bool casa) {
+            std::string s = "ArmarPelicula(" + std::to_string(i) + ",[";
+            for (const PuntoRecorrido& p : ps) s += "{" + std::to_string(p.Pos) + "," + std::to_string(p.Tipo) + "}";
+            return s + "]" + (casa ? ",casa)" : ")");
+        },
+        inicio, puntos, salioDeCasa);
     Encolar(Aviso::PeliculaTerminada);
 }
 
 void PartidaSinVentana::BorrarSpriteMovil() { Grabar("BorrarSpriteMovil"); }
 
 void PartidaSinVentana::ReproducirSiguienteVideo() {
-    Grabar([&] {
-        std::string s = "ReproducirSiguienteVideo[";
-        for (int i = 0; i < juego_.CantidadVideos; ++i) {
-            s += "(" + std::to_string(juego_.ColaVideos[i].Tipo) + "," + std::to_string(juego_.ColaVideos[i].Param) + ")";
-        }
-        return s + "]";
-    });
+    Grabar(
+        [](const EstadoJuego* j) {
+            std::string s = "ReproducirSiguienteVideo[";
+            for (int i = 0; i < j->CantidadVideos; ++i) {
+                s += "(" + std::to_string(j->ColaVideos[i].Tipo) + "," + std::to_string(j->ColaVideos[i].Param) + ")";
+            }
+            return s + "]";
+        },
+        &juego_);
     juego_.SiguienteVideo = juego_.CantidadVideos;
     ++movimientosHechos_;
     if (alTerminarMovimiento_) alTerminarMovimiento_();

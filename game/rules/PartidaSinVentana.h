@@ -82,17 +82,21 @@ public:
 private:
     enum class Aviso { DadoAsentado, EsperaCumplida, PeliculaTerminada, VideosTerminados };
 
-    // Keeps a call's text while recording. A text that has to be built comes
-    // as a function, so nothing is built while nothing records; the building
-    // stays out of line, off the path every move takes.
+    // Keeps a call's text while recording. A text that has to be built is
+    // built by `texto` from the call's arguments, handed over by value and
+    // out of line, so that nothing is built, nor even set out in memory,
+    // while nothing records.
     void Grabar(const char* llamada) {
         if (grabar_) [[unlikely]] Anotar(llamada);
     }
-    template <std::invocable Texto> void Grabar(Texto texto) {
-        if (grabar_) [[unlikely]] Anotar(texto);
+    template <class Texto, class... Argumentos> void Grabar(Texto texto, Argumentos... argumentos) {
+        if (grabar_) [[unlikely]] Anotar(texto, argumentos...);
     }
     [[gnu::noinline, gnu::cold]] void Anotar(const char* llamada) { llamadas_.emplace_back(llamada); }
-    template <std::invocable Texto> [[gnu::noinline, gnu::cold]] void Anotar(Texto texto) { llamadas_.push_back(texto()); }
+    template <class Texto, class... Argumentos>
+    [[gnu::noinline, gnu::cold]] void Anotar(Texto texto, Argumentos... argumentos) {
+        llamadas_.push_back(texto(argumentos...));
+    }
 
     EstadoJuego& juego_;
     ReglasJuego reglas_;
