@@ -96,11 +96,7 @@ private:
     }
 
     int Lanzar(unsigned fuera) {
-        int v = 0;
-        do {
-            v = CaraDe(motor_.DosSeguidos());
-        } while ((fuera >> v & 1u) != 0);
-        return v;
+        return TirarFueraDe(fuera, [this] { return CaraDe(motor_.DosSeguidos()); });
     }
 
     // Within 2^-44 of a whole number: a margin well past the rounding's.

@@ -8,7 +8,6 @@ namespace tesk {
 void EstadoJuego::PrepararTablasFijas() {
     for (int k = 1; k <= kSlotsMuralla; ++k) Barreras[k][0] = kCasillasMuralla[k];
     Entradas = kEntradas;
-    Esquinas = kEsquinas;
 }
 
 namespace {

@@ -61,7 +61,6 @@ struct EstadoJuego {
     std::array<DatosFicha, kFichas> Fichas{};
     std::array<std::array<int, 2>, kSlotsMuralla + 1> Barreras{};
     std::array<int, kJugadores + 1> Entradas{};
-    std::array<float, 18> Esquinas{};
     std::array<int, kJugadores + 1> TipoJugador{};
     int ValorDado = 0;
 

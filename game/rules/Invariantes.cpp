@@ -11,10 +11,8 @@ std::string Registro(int t) { return "record " + std::to_string(t); }
 int DueñoDeZona(int s) { return EsCasa(s) ? (s - PrimeraCasillaCasa(1)) / 4 + 1 : (s - PrimeraCasillaColumna(1)) / 8 + 1; }
 
 bool TieneMuralla(const EstadoJuego& juego, int s, int p) {
-    for (int k = 1; k <= kSlotsMuralla; ++k) {
-        if (juego.Barreras[k][0] == s && juego.Barreras[k][1] == p) return true;
-    }
-    return false;
+    const int k = SlotMuralla(s);
+    return k != 0 && juego.Barreras[k][1] == p;
 }
 
 std::string ComprobarAsientos(const EstadoJuego& juego) {

@@ -61,14 +61,20 @@ public:
     // face is Int(Rnd * 6) + 1 of the next number, and thrown again while
     // it falls in `fuera`, which must leave a face out.
     virtual int DadoFueraDe(unsigned fuera) {
-        int v = 0;
-        do {
-            v = Cara(Uniforme());
-        } while ((fuera >> v & 1u) != 0);
-        return v;
+        return TirarFueraDe(fuera, [this] { return Cara(Uniforme()); });
     }
     // The numbers are never negative, so truncating is the floor.
     static int Cara(double r) { return std::min(static_cast<int>(r * 6.0), 5) + 1; }
+
+protected:
+    // Throws `tirar` until its face falls outside `fuera`.
+    template <class Tirar> static int TirarFueraDe(unsigned fuera, Tirar tirar) {
+        int v = 0;
+        do {
+            v = tirar();
+        } while ((fuera >> v & 1u) != 0);
+        return v;
+    }
 };
 
 } // namespace tesk
