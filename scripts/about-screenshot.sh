@@ -15,10 +15,9 @@ program="$here/$build/bin/About"
 [ -x "$program" ] || { echo "error: $program is not built" >&2; exit 1; }
 [[ "$row" =~ ^[1-8]$ ]] || { echo "error: the button row is 1 to 8" >&2; exit 1; }
 
-if [ -z "${ABOUT_SCREENSHOT_DISPLAY:-}" ]; then
-  exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" \
-    env ABOUT_SCREENSHOT_DISPLAY=1 "$0" "$build" "$row" "$prefix"
-fi
+# shellcheck source=lib/pantalla-virtual.sh
+. "$here/scripts/lib/pantalla-virtual.sh"
+en_pantalla_virtual 120 1024x768x24 "$build" "$row" "$prefix"
 
 # Button places and the window's frame, as the program has them.
 button_at() {

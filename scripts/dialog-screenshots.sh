@@ -22,10 +22,9 @@ card="$here/$build/tests/alsa/alsa-tarjeta.conf"
 [ -x "$program" ] || { echo "error: $program is not built" >&2; exit 1; }
 [ -f "$card" ] || { echo "error: $card is not built (build the tests)" >&2; exit 1; }
 
-if [ -z "${DIALOG_SCREENSHOT_DISPLAY:-}" ]; then
-  exec timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    env DIALOG_SCREENSHOT_DISPLAY=1 "$0" "$prefix" "$build"
-fi
+# shellcheck source=lib/pantalla-virtual.sh
+. "$here/scripts/lib/pantalla-virtual.sh"
+en_pantalla_virtual 180 1280x1024x24 "$prefix" "$build"
 
 # shellcheck source=lib/juego-en-pantalla.sh
 . "$here/scripts/lib/juego-en-pantalla.sh"

@@ -15,10 +15,9 @@ program="$here/$build/bin/Teskplay"
 [ -x "$program" ] || { echo "error: $program is not built" >&2; exit 1; }
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "error: seconds is a whole number" >&2; exit 1; }
 
-if [ -z "${GAME_SCREENSHOT_DISPLAY:-}" ]; then
-  exec timeout $((seconds + 120)) xvfb-run -a -s "-screen 0 1280x1024x24" \
-    env GAME_SCREENSHOT_DISPLAY=1 "$0" "$seconds" "$out" "$build"
-fi
+# shellcheck source=lib/pantalla-virtual.sh
+. "$here/scripts/lib/pantalla-virtual.sh"
+en_pantalla_virtual $((seconds + 120)) 1280x1024x24 "$seconds" "$out" "$build"
 
 # shellcheck source=lib/juego-en-pantalla.sh
 . "$here/scripts/lib/juego-en-pantalla.sh"

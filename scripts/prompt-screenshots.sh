@@ -16,10 +16,9 @@ build=${2:-build}
 program="$here/$build/bin/Teskplay"
 [ -x "$program" ] || { echo "error: $program is not built" >&2; exit 1; }
 
-if [ -z "${PROMPT_SCREENSHOT_DISPLAY:-}" ]; then
-  exec timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    env PROMPT_SCREENSHOT_DISPLAY=1 "$0" "$prefix" "$build"
-fi
+# shellcheck source=lib/pantalla-virtual.sh
+. "$here/scripts/lib/pantalla-virtual.sh"
+en_pantalla_virtual 300 1280x1024x24 "$prefix" "$build"
 
 # shellcheck source=lib/juego-en-pantalla.sh
 . "$here/scripts/lib/juego-en-pantalla.sh"

@@ -12,10 +12,9 @@ game="$here/$build/bin/Teskplay"
 bare="$here/$build/benchmarks/tesk_bare_window"
 for p in "$game" "$bare"; do [ -x "$p" ] || { echo "error: $p is not built" >&2; exit 1; }; done
 
-if [ -z "${STARTUP_COMPARE_DISPLAY:-}" ]; then
-  exec timeout $((runs * 60 + 60)) xvfb-run -a -s "-screen 0 1280x1024x24" \
-    env STARTUP_COMPARE_DISPLAY=1 "$0" "$runs" "$build"
-fi
+# shellcheck source=lib/pantalla-virtual.sh
+. "$here/scripts/lib/pantalla-virtual.sh"
+en_pantalla_virtual $((runs * 60 + 60)) 1280x1024x24 "$runs" "$build"
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT

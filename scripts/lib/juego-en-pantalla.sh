@@ -22,6 +22,18 @@ click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
 # designed client area.
 click_tablero() { click $((X + 76 + $1)) $((Y + 75 + $2)); }
 
+# Drags with the pointer from (x, y) to (x, y2), five pixels at a time.
+drag() {
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  local y=$2
+  while [ "$y" -ne "$3" ]; do
+    if [ "$y" -lt "$3" ]; then y=$((y + 5)); else y=$((y - 5)); fi
+    xdotool mousemove --sync "$1" "$y"
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+
 # Opens menu bar title at x offset $1, and clicks the item $2 pixels below
 # the top of the menu that opens (negative: above its bottom).
 menu() {
