@@ -8,7 +8,6 @@ public:
 
     void CargarImagen(forms::PictureBox& imagen) {
         Imagen(imagen);
-        imagenCargada_ = true;
         Dimensionar(true);
         MostrarCuadroNormal(false, true);
     }
@@ -39,7 +38,7 @@ public:
 
 private:
     void AlPresionar(const Raton& raton) override {
-        if (!Enabled() || !imagenCargada_) return;
+        if (!Enabled() || !ImagenCargada()) return;
         presionado_ = true;
         MostrarCuadroNormal(true, false);
         Emitir(&EventosTira::MouseDown, raton);
@@ -58,7 +57,7 @@ private:
     }
 
     void AlSoltar(const Raton& raton) override {
-        if (!Enabled() || !imagenCargada_ || !presionado_) return;
+        if (!Enabled() || !ImagenCargada() || !presionado_) return;
         presionado_ = false;
         if (PuntoDentro(raton.Punto) && CajaAtiende()) {
             marcado_ = !marcado_;

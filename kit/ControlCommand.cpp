@@ -17,7 +17,6 @@ public:
     void CargarImagen(forms::PictureBox& imagen) {
         Imagen(imagen);
         Dimensionar(true);
-        imagenCargada_ = true;
         cuadroActual_ = kNormal;
         Refrescar();
     }
@@ -39,7 +38,7 @@ public:
 
 private:
     void AlPresionar(const Raton& raton) override {
-        if (!Enabled() || !imagenCargada_) return;
+        if (!Enabled() || !ImagenCargada()) return;
         presionado_ = true;
         cuadroActual_ = kPresionado;
         Refrescar();
@@ -68,7 +67,7 @@ private:
     }
 
     void AlSoltar(const Raton& raton) override {
-        if (!Enabled() || !imagenCargada_ || !presionado_) return;
+        if (!Enabled() || !ImagenCargada() || !presionado_) return;
         presionado_ = false;
         const bool dentro = PuntoDentro(raton.Punto) && CajaAtiende();
         if (dentro) {

@@ -1,13 +1,11 @@
 #include "kit/ControlProyector.h"
 
-#include "platform/Gdi.h"
 #include "platform/Window.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Timer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -20,8 +18,6 @@ constexpr const char* kSoloManual =
 constexpr const char* kValorInvalido = "valor invalido";
 constexpr std::int32_t kMayorCuadro = 255;
 constexpr std::int32_t kMaximoCuadros = 32767;
-
-std::int32_t Redondear(float valor) { return std::int32_t(std::nearbyint(valor)); }
 
 // Runs `accion` for an event of a bound object, unless the control is gone
 // or no longer bound to that object.
@@ -77,7 +73,6 @@ void ControlProyector::DeclararTimers(forms::Timer& PrimerTimer, forms::Timer& S
 
 void ControlProyector::CargarImagen(forms::PictureBox& NuevaImagen) {
     picture1_ = &NuevaImagen;
-    imagenCargada_ = true;
     AjustarTamCuadro();
     Activar(timer2_, true);
 }
@@ -92,16 +87,9 @@ void ControlProyector::AjustarTamCuadro() {
 }
 
 void ControlProyector::Refrescar() {
-    if (!imagenCargada_ || !userControl_) return;
+    if (!picture1_ || !userControl_) return;
     const std::int16_t cuadro = enabled_ ? cuadro_ : cuadroInhabilitado_ ? 0 : guion_.PrimerElemento().Cuadro;
-    const Vector origen = PosicionCuadro(tamCuadro_, cuadro, columnas_, false);
-    const win::HDC tira = picture1_->hDC();
-    CopiarBloque(userControl_->hDC(), VectorCero(), tamCuadro_, tira, origen, win::SRCCOPY, 0);
-    const win::HWND ventana = userControl_->hWnd();
-    if (!ventana) return; // the form has unloaded
-    const win::HDC pantalla = win::GetDC(ventana);
-    CopiarBloque(pantalla, VectorCero(), tamCuadro_, tira, origen, win::SRCCOPY, 0);
-    win::ReleaseDC(ventana, pantalla);
+    MostrarEnCara(*userControl_, picture1_->hDC(), PosicionCuadro(tamCuadro_, cuadro, columnas_, false), tamCuadro_);
 }
 
 bool ControlProyector::CuadroValido(std::int32_t n) const {
@@ -219,10 +207,8 @@ bool ControlProyector::DentroDelCuadro(Vector punto) const {
 }
 
 bool ControlProyector::PunteroDentro() const {
-    const win::HWND ventana = userControl_ ? userControl_->hWnd() : win::HWND();
-    win::POINT puntero;
-    if (!ventana || !win::GetCursorPos(&puntero) || !win::ScreenToClient(ventana, &puntero)) return false;
-    return DentroDelCuadro(CrearVector(puntero.x, puntero.y));
+    const std::optional<Vector> puntero = userControl_ ? PunteroEn(*userControl_) : std::nullopt;
+    return puntero && DentroDelCuadro(*puntero);
 }
 
 void ControlProyector::AlPresionar(int button, int shift, float x, float y) {

@@ -40,6 +40,7 @@
 // events after it is gone, and ignores them.
 
 #include "kit/MathVector.h"
+#include "kit/NucleoControl.h"
 #include "kit/SecuenciaCuadros.h"
 #include "platform/Event.h"
 
@@ -155,7 +156,6 @@ private:
     bool PunteroDentro() const;
     static void Activar(forms::Timer* timer, bool valor);
 
-    bool imagenCargada_ = false;
     std::int32_t estado_ = 0;
     bool cuadroInhabilitado_ = false;
     std::int32_t metodoProyeccion_ = 0;

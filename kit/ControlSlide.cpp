@@ -8,7 +8,6 @@
 #include "platform/forms/PictureBox.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <variant>
 
@@ -69,8 +68,6 @@ std::variant<Ranura, std::string> LeerRanura(const std::string& texto) {
     ranura.fin = CrearVector(numeros[2], numeros[3]);
     return ranura;
 }
-
-std::int32_t Redondear(float valor) { return std::int32_t(std::nearbyint(valor)); }
 
 // Half a frame size, rounded halves to even.
 std::int32_t Mitad(std::int16_t tamaño) { return Redondear(float(tamaño) / 2.0f); }

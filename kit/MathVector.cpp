@@ -64,6 +64,8 @@ Vector RestarVectores(Vector A, Vector B) {
     return {Checked(double(A.X) - double(B.X), "RestarVectores"), Checked(double(A.Y) - double(B.Y), "RestarVectores")};
 }
 
+std::int32_t Redondear(float Valor) { return std::int32_t(std::nearbyint(Valor)); }
+
 Vector EscalarVector(float F, Vector V) {
     // nearbyint rounds halves to even in the default rounding mode.
     return {Checked(std::nearbyint(double(V.X) * double(F)), "EscalarVector"),

@@ -35,6 +35,9 @@ Vector VectorCero();
 Vector SumarVectores(Vector A, Vector B);
 Vector RestarVectores(Vector A, Vector B);
 
+// A coordinate to the nearest whole pixel, halves to even.
+std::int32_t Redondear(float Valor);
+
 // Each component times F, rounded to the nearest integer, halves to even.
 Vector EscalarVector(float F, Vector V);
 

@@ -1,18 +1,28 @@
 #include "kit/NucleoControl.h"
 
+#include "platform/Gdi.h"
 #include "platform/Window.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/Timer.h"
 
-#include <cmath>
 
 namespace tesk {
 
-namespace {
+void MostrarEnCara(forms::PictureBox& cara, win::HDC tira, Vector origen, Vector tam) {
+    CopiarBloque(cara.hDC(), VectorCero(), tam, tira, origen, win::SRCCOPY, 0);
+    const win::HWND ventana = cara.hWnd();
+    if (!ventana) return; // the form has unloaded
+    const win::HDC pantalla = win::GetDC(ventana);
+    CopiarBloque(pantalla, VectorCero(), tam, tira, origen, win::SRCCOPY, 0);
+    win::ReleaseDC(ventana, pantalla);
+}
 
-std::int32_t AlPixel(float coordenada) { return std::int32_t(std::nearbyint(coordenada)); }
-
-} // namespace
+std::optional<Vector> PunteroEn(const forms::PictureBox& caja) {
+    const win::HWND ventana = caja.hWnd();
+    win::POINT punto{};
+    if (!ventana || !win::GetCursorPos(&punto) || !win::ScreenToClient(ventana, &punto)) return std::nullopt;
+    return CrearVector(punto.x, punto.y);
+}
 
 NucleoControl::~NucleoControl() = default;
 
@@ -25,7 +35,7 @@ void NucleoControl::EscucharRaton(forms::PictureBox& caja) {
         return [parte, paso](int button, int shift, float x, float y) {
             const std::shared_ptr<NucleoControl> viva = parte.lock();
             if (!viva) return;
-            ((*viva).*paso)(Raton{std::int16_t(button), std::int16_t(shift), {AlPixel(x), AlPixel(y)}});
+            ((*viva).*paso)(Raton{std::int16_t(button), std::int16_t(shift), {Redondear(x), Redondear(y)}});
         };
     };
     conexionPresion_ = caja.MouseDown.Connect(hacia(&NucleoControl::Presion));
@@ -69,11 +79,8 @@ void NucleoControl::Sondeo(bool activo) const {
 }
 
 std::optional<Vector> NucleoControl::Puntero() const {
-    if (!caja_ || !caja_->hWnd()) return std::nullopt;
-    win::POINT punto{};
-    win::GetCursorPos(&punto);
-    win::ScreenToClient(caja_->hWnd(), &punto);
-    return CrearVector(punto.x, punto.y);
+    if (!caja_) return std::nullopt;
+    return PunteroEn(*caja_);
 }
 
 bool NucleoControl::CajaAtiende() const {

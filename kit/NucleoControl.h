@@ -41,6 +41,14 @@ struct Raton {
     Vector Punto;
 };
 
+// Copies the frame of `tira` at `origen`, `tam` in size, into the face's
+// drawing surface, then into its window at once when it has one.
+void MostrarEnCara(forms::PictureBox& cara, win::HDC tira, Vector origen, Vector tam);
+
+// Where the pointer is, in the box's pixels; nothing while the box has no
+// window.
+std::optional<Vector> PunteroEn(const forms::PictureBox& caja);
+
 class NucleoControl : public std::enable_shared_from_this<NucleoControl> {
 public:
     NucleoControl() = default;

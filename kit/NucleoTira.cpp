@@ -1,9 +1,6 @@
 #include "kit/NucleoTira.h"
 
-#include "platform/Gdi.h"
 #include "platform/forms/PictureBox.h"
-
-#include <cmath>
 
 namespace tesk {
 
@@ -17,15 +14,9 @@ void NucleoTira::Liberar() {
 
 void NucleoTira::Refrescar() {
     forms::PictureBox* cara = Caja();
-    if (!imagenCargada_ || !cara || !imagen_) return;
+    if (!cara || !imagen_) return;
     const std::int32_t fila = enabled_ ? cuadroActual_ + filaInhabilitada_ : 0;
-    const Vector tamaño = CrearVector(anchoCuadro_, altoCuadro_);
-    const Vector origen = CrearVector(0, fila * altoCuadro_);
-    CopiarBloque(cara->hDC(), VectorCero(), tamaño, imagen_->hDC(), origen, win::SRCCOPY, 0);
-    if (!cara->hWnd()) return;
-    const win::HDC pantalla = win::GetDC(cara->hWnd());
-    CopiarBloque(pantalla, VectorCero(), tamaño, imagen_->hDC(), origen, win::SRCCOPY, 0);
-    win::ReleaseDC(cara->hWnd(), pantalla);
+    MostrarEnCara(*cara, imagen_->hDC(), CrearVector(0, fila * altoCuadro_), CrearVector(anchoCuadro_, altoCuadro_));
 }
 
 bool NucleoTira::CambiarEnabled(bool valor) {
@@ -39,7 +30,7 @@ void NucleoTira::Dimensionar(bool ancho) {
     if (!imagen_) return;
     const forms::Picture& tira = imagen_->Picture();
     const float filas = float(filasEstado_ + filaInhabilitada_);
-    altoCuadro_ = std::int32_t(std::nearbyint(float(tira.Height()) / filas));
+    altoCuadro_ = Redondear(float(tira.Height()) / filas);
     if (ancho) anchoCuadro_ = tira.Width();
     forms::PictureBox* cara = Caja();
     if (!cara) return;

@@ -38,6 +38,7 @@ public:
     void Liberar() override;
 
     bool Enabled() const { return enabled_; }
+    bool ImagenCargada() const { return imagen_ != nullptr; }
     bool CuadroInhabilitado() const { return filaInhabilitada_ == 1; }
     // Copies the row shown into the face's drawing surface, then into its
     // window at once; nothing until a strip is given.
@@ -65,7 +66,6 @@ protected:
 
     bool presionado_ = false;
     std::int16_t cuadroActual_ = 0;
-    bool imagenCargada_ = false;
     bool siguiendo_ = false;
 
 private:
