@@ -94,7 +94,6 @@ public:
         if (texto.empty()) {
             coordRanura_.clear();
             origenRanura_ = vectorRanura_ = VectorCero();
-            longitudRanura2_ = 0;
             proyectorBoton_.Borrar(true);
             return;
         }
@@ -107,7 +106,6 @@ public:
         coordRanura_ = ranura.texto;
         origenRanura_ = ranura.inicio;
         vectorRanura_ = RestarVectores(ranura.fin, ranura.inicio);
-        longitudRanura2_ = float(vectorRanura_.X) * float(vectorRanura_.X) + float(vectorRanura_.Y) * float(vectorRanura_.Y);
         ColocarBoton(true);
     }
 
@@ -134,7 +132,6 @@ public:
     void Filas(std::int16_t valor) {
         if (valor < 1) throw ValorPropiedadInvalido("Filas");
         proyectorBoton_.Filas(valor);
-        mitadBoton_.Y = Mitad(proyectorBoton_.CuadroTamY());
         ColocarBoton(true);
     }
 
@@ -142,7 +139,6 @@ public:
     void Columnas(std::int16_t valor) {
         if (valor < 1) throw ValorPropiedadInvalido("Columnas");
         proyectorBoton_.Columnas(valor);
-        mitadBoton_.X = Mitad(proyectorBoton_.CuadroTamX());
         ColocarBoton(true);
     }
 
@@ -174,7 +170,6 @@ public:
         tiraCargada_ = true;
         proyectorBoton_.Borrar(true);
         proyectorBoton_.UsarExtDC(tira.hDC());
-        mitadBoton_ = CrearVector(Mitad(proyectorBoton_.CuadroTamX()), Mitad(proyectorBoton_.CuadroTamY()));
         ColocarBoton(true);
     }
 
@@ -184,12 +179,12 @@ private:
         Emitir(&ControlSlide::MouseDown, raton.Button, raton.Shift);
         arrastrando_ = Inside(raton.Punto);
         if (!arrastrando_) return;
-        agarre_ = RestarVectores(RestarVectores(raton.Punto, posBoton_), mitadBoton_);
+        agarre_ = RestarVectores(RestarVectores(raton.Punto, posBoton_), MitadBoton());
         Sondeo(false);
     }
 
     void AlMover(const Raton& raton) override {
-        if (!enabled_ || longitudRanura2_ == 0) return;
+        if (!enabled_ || LongitudRanura2() == 0) return;
         if (arrastrando_) {
             Arrastrar();
         } else if (Inside(raton.Punto) && !ratonEnBoton_) {
@@ -221,7 +216,7 @@ private:
         if (!puntero) return;
         const Vector centro = RestarVectores(RestarVectores(*puntero, origenRanura_), agarre_);
         const float t = (float(centro.X) * float(vectorRanura_.X) + float(centro.Y) * float(vectorRanura_.Y)) /
-                        longitudRanura2_;
+                        LongitudRanura2();
         const float valor = float(max_ - min_) * t + float(min_);
         // Far beyond the slot any value clamps to the same end.
         const float acotado = std::clamp(valor, float(std::numeric_limits<std::int16_t>::min()),
@@ -247,14 +242,22 @@ private:
         ColocarBoton(false);
     }
 
+    Vector MitadBoton() const {
+        return CrearVector(Mitad(proyectorBoton_.CuadroTamX()), Mitad(proyectorBoton_.CuadroTamY()));
+    }
+    // The slot's length, squared.
+    float LongitudRanura2() const {
+        return float(vectorRanura_.X) * float(vectorRanura_.X) + float(vectorRanura_.Y) * float(vectorRanura_.Y);
+    }
+
     // Centres the knob on the slot's point of the value; redraws it when it
     // moved or when asked.
     void ColocarBoton(bool forzar) {
         if (!Caja() || !tiraCargada_ || coordRanura_.empty()) return;
         const float t = max_ == min_ ? 0.5f : float(value_ - min_) / float(max_ - min_);
-        const Vector pos =
-            CrearVector(Redondear(float(origenRanura_.X) + t * float(vectorRanura_.X) - float(mitadBoton_.X)),
-                        Redondear(float(origenRanura_.Y) + t * float(vectorRanura_.Y) - float(mitadBoton_.Y)));
+        const Vector mitad = MitadBoton();
+        const Vector pos = CrearVector(Redondear(float(origenRanura_.X) + t * float(vectorRanura_.X) - float(mitad.X)),
+                                       Redondear(float(origenRanura_.Y) + t * float(vectorRanura_.Y) - float(mitad.Y)));
         if (pos == posBoton_ && !forzar) return;
         posBoton_ = pos;
         proyectorBoton_.Borrar(true);
@@ -279,9 +282,7 @@ private:
     bool enabled_ = true;
     std::int16_t cuadro_ = 0;
     Vector posBoton_;
-    Vector mitadBoton_;
     bool arrastrando_ = false;
-    float longitudRanura2_ = 0;
     Proyector proyectorBoton_;
     Vector agarre_;
 };
