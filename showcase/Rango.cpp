@@ -45,7 +45,7 @@ void FijarValueScroll(Rango& r, int32_t v)
     if (v > r.Max || v < r.Min || r.SmallChange < 1)
         r.Value = Limitar(r, v);
     else
-        r.Value = Limitar(r, v / r.SmallChange * r.SmallChange);
+        FijarValue(r, v);
 }
 
 void FijarSmallChangeScroll(Rango& r, int32_t v)

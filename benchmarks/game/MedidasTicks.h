@@ -5,6 +5,8 @@
 // its first clip opens and the music is polled. Reported as median and 99th
 // percentile, in milliseconds.
 
+#include "platform/EventLoop.h"
+#include "platform/Scheduler.h"
 #include "tests/game/JuegoPrueba.h"
 
 #include <benchmark/benchmark.h>
@@ -37,15 +39,19 @@ struct Medidas {
     }
 };
 
-// Times one tick of the main timer, run by `tick`.
-template <class F>
-void Medir(JuegoPrueba& j, Medidas& m, F tick) {
-    const bool movia = j.PeliculaDeMovimiento();
-    const auto inicio = Reloj::now();
-    tick();
-    const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
-    m.todos.push_back(ms);
-    if (movia && !j.PeliculaDeMovimiento()) m.cargados.push_back(ms);
+// Times the main timer's ticks, one virtual tick after another, while
+// `seguir()` holds.
+template <class Seguir>
+void MedirTicks(JuegoPrueba& j, Medidas& m, Seguir seguir) {
+    while (seguir()) {
+        const bool movia = j.PeliculaDeMovimiento();
+        const auto inicio = Reloj::now();
+        platform::Scheduler::Get().Advance(kTick);
+        const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+        m.todos.push_back(ms);
+        if (movia && !j.PeliculaDeMovimiento()) m.cargados.push_back(ms);
+        platform::ProcessPendingEvents();
+    }
 }
 
 } // namespace tesk::prueba

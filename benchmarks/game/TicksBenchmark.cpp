@@ -3,8 +3,6 @@
 // the virtual clock.
 
 #include "benchmarks/game/MedidasTicks.h"
-#include "platform/EventLoop.h"
-#include "platform/Scheduler.h"
 
 namespace tesk::prueba {
 namespace {
@@ -15,10 +13,7 @@ void BM_TicksDeUnaPartidaDemo(benchmark::State& state) {
         JuegoPrueba j(static_cast<unsigned>(state.iterations()) + 3);
         j.Mostrar();
         j.EmpezarDemo();
-        while (!j.Ventana().JuegoFinalizado[0].Visible()) {
-            Medir(j, m, [] { platform::Scheduler::Get().Advance(kTick); });
-            platform::ProcessPendingEvents();
-        }
+        MedirTicks(j, m, [&] { return !j.Ventana().JuegoFinalizado[0].Visible(); });
     }
     m.Informar(state);
 }

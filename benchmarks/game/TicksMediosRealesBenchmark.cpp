@@ -3,8 +3,6 @@
 // runs apart from the whole game on the fake devices.
 
 #include "benchmarks/game/MedidasTicks.h"
-#include "platform/EventLoop.h"
-#include "platform/Scheduler.h"
 
 namespace tesk::prueba {
 namespace {
@@ -20,10 +18,7 @@ void BM_TicksDeUnMinutoConMediosReales(benchmark::State& state) {
         j.Mostrar();
         j.EmpezarDemo();
         const auto fin = Reloj::now() + std::chrono::seconds(60);
-        while (Reloj::now() < fin && !j.Ventana().JuegoFinalizado[0].Visible()) {
-            Medir(j, m, [] { platform::Scheduler::Get().Advance(kTick); });
-            platform::ProcessPendingEvents();
-        }
+        MedirTicks(j, m, [&] { return Reloj::now() < fin && !j.Ventana().JuegoFinalizado[0].Visible(); });
     }
     m.Informar(state);
 }
