@@ -24,6 +24,8 @@ struct EstadoAnim : BloqueControl {
     bool ConMascara = false;
     const DibEmpaquetado* Tira = nullptr;
     win::HDC FondoDC;
+    // The last background given had no bitmap.
+    bool FondoFallido = false;
     bool Listo = false;
     Vector TamañoFondo;
     ProyectorDib Sprite;
@@ -54,11 +56,13 @@ void Disponer(HWND ventana, EstadoAnim& e, bool listo)
     Invalidar(ventana);
 }
 
-// Any change of strip, background, mask mode or frame grid comes here.
+// Any change of strip, background, mask mode or frame grid comes here. A
+// background given without a bitmap leaves the picture not ready, even one
+// drawn without its mask.
 void ActualizarAnim(HWND ventana, EstadoAnim& e)
 {
     const bool conFondo = e.FondoDC && VectoresIguales(e.TamañoFondo, e.Sprite.TamañoCuadro());
-    Disponer(ventana, e, e.Tira != nullptr && (!e.ConMascara || conFondo));
+    Disponer(ventana, e, e.Tira != nullptr && !e.FondoFallido && (!e.ConMascara || conFondo));
 }
 
 // The size of the bitmap selected in a device context, or nothing.
@@ -71,19 +75,14 @@ std::optional<Vector> TamañoDeFondo(win::HDC dc)
     return Vector{datos.bmWidth, datos.bmHeight};
 }
 
-// A background context without a bitmap leaves the picture not ready, even
-// one drawn without its mask.
 LRESULT FijarFondoDC(HWND ventana, EstadoAnim& e, win::HDC dc)
 {
     const std::optional<Vector> tamaño = TamañoDeFondo(dc);
     e.FondoDC = tamaño ? dc : win::HDC();
     e.TamañoFondo = tamaño.value_or(Vector{});
-    if (!tamaño) {
-        Disponer(ventana, e, false);
-        return 0;
-    }
+    e.FondoFallido = !tamaño;
     ActualizarAnim(ventana, e);
-    return 1;
+    return tamaño ? 1 : 0;
 }
 
 LRESULT FijarRejilla(HWND ventana, EstadoAnim& e, bool filas, int32_t n)

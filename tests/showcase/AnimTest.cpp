@@ -156,6 +156,9 @@ TEST_F(AnimTest, AFailedBackgroundLeavesEvenAnUnmaskedPictureNotReady)
     EXPECT_EQ(Vista(), 0u);
     Raton(winapi::WM_MOUSEMOVE, 15, 15);
     EXPECT_TRUE(Notificaciones().empty());
+    // A later change of the frame grid does not forget the failed background.
+    Enviar(kFijarFilas, 1);
+    EXPECT_EQ(Vista(), 0u);
 }
 
 // Its look does not change, so nothing is repainted.
