@@ -4,8 +4,8 @@
 // controls: it moves through the system cursor, so the window under it hears
 // a move (or the window holding a press, also outside it) and the controls'
 // polls read where it is; buttons go down and up through Qt's test events
-// where the pointer is. Also strips whose rows are solid, distinct colours,
-// and the row a face shows.
+// where the pointer is. Also strips whose frames are solid, distinct
+// colours, and the row a face shows.
 
 #include "platform/EventLoop.h"
 #include "platform/Gdi.h"
@@ -37,11 +37,16 @@ public:
     void Mover(const forms::PictureBox& caja, int x, int y) { Mover(caja.hWnd(), x, y); }
     // To (x, y) of the window's client area.
     void Mover(win::HWND ventana, int x, int y) {
+        Poner(ventana, x, y);
+        if (!form_) QTest::mouseMove(Ventana(), Aqui());
+        platform::ProcessPendingEvents();
+    }
+    // The system cursor alone to (x, y) of the window's client area: what
+    // the window hears of it comes when events are next handled.
+    static void Poner(win::HWND ventana, int x, int y) {
         win::POINT punto{x, y};
         win::ClientToScreen(ventana, &punto);
         win::SetCursorPos(punto.x, punto.y);
-        if (!form_) QTest::mouseMove(Ventana(), Aqui());
-        platform::ProcessPendingEvents();
     }
     // A button left down by a window that closed on its press goes up.
     void SoltarBotones() {
@@ -62,19 +67,30 @@ private:
     win::HWND modal_{};
 };
 
-// The colour of strip row `fila`: never black, so a mask leaves it opaque.
-inline win::COLORREF ColorFila(int fila) { return win::RGB(win::BYTE(40 + 9 * fila), 200, win::BYTE(250 - 9 * fila)); }
+// The colour of strip frame n (row n of a strip of one column): never
+// black, so a mask leaves it opaque; distinct for n below 256.
+inline win::COLORREF ColorFila(int n) { return win::RGB(win::BYTE(40 + 9 * n), 200, win::BYTE(250 - 9 * n)); }
 
-// `filas` rows of `ancho` x `alto`, row r filled with ColorFila(r).
-inline forms::Picture TiraDeFilas(int ancho, int alto, int filas) {
-    QImage imagen(ancho, alto * filas, QImage::Format_RGB32);
+// An `ancho` x `alto` strip of `columnas` x `filas` frames, each (ancho /
+// columnas) x (alto / filas) truncated, frame n filled with ColorFila(n);
+// what is left over at the right and bottom is black.
+inline forms::Picture TiraDeCuadros(int ancho, int alto, int columnas, int filas) {
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    const int w = ancho / columnas, h = alto / filas;
     QPainter pintor(&imagen);
-    for (int fila = 0; fila < filas; ++fila) {
-        const win::COLORREF c = ColorFila(fila);
-        pintor.fillRect(0, fila * alto, ancho, alto, QColor(win::GetRValue(c), win::GetGValue(c), win::GetBValue(c)));
+    for (int n = 0; n < columnas * filas; ++n) {
+        const win::COLORREF c = ColorFila(n);
+        pintor.fillRect(n % columnas * w, n / columnas * h, w, h,
+                        QColor(win::GetRValue(c), win::GetGValue(c), win::GetBValue(c)));
     }
     pintor.end();
     return platform::detail::PictureOf(imagen);
+}
+
+// `filas` rows of `ancho` x `alto`, row r filled with ColorFila(r).
+inline forms::Picture TiraDeFilas(int ancho, int alto, int filas) {
+    return TiraDeCuadros(ancho, alto * filas, 1, filas);
 }
 
 // The strip row whose colour the window shows at (x, y); -1 for none.
