@@ -4,8 +4,8 @@
 // controls: it moves through the system cursor, so the window under it hears
 // a move (or the window holding a press, also outside it) and the controls'
 // polls read where it is; buttons go down and up through Qt's test events
-// where the pointer is. Also strips whose frames are solid, distinct
-// colours, and the row a face shows.
+// where the pointer is. Also a slider's knob dragged, strips whose frames
+// are solid, distinct colours, and the row a face shows.
 
 #include "platform/EventLoop.h"
 #include "platform/Gdi.h"
@@ -22,6 +22,9 @@
 #include <QPainter>
 #include <QTest>
 #include <QWindow>
+
+#include <functional>
+#include <vector>
 
 namespace tesk::test {
 
@@ -53,6 +56,12 @@ public:
         if (QGuiApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
     }
+    // No button held, and the pointer away from every window.
+    void Apartar() {
+        SoltarBotones();
+        win::SetCursorPos(0, 0);
+        platform::ProcessPendingEvents();
+    }
     void Presionar() { QTest::mousePress(Ventana(), Qt::LeftButton, Qt::NoModifier, Aqui()); }
     void Soltar() { QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, Aqui()); }
 
@@ -66,6 +75,21 @@ private:
     forms::Form* form_ = nullptr;
     win::HWND modal_{};
 };
+
+// A slider's knob at value 50 (its centre at (23, 80) of its track)
+// grabbed there, dragged through (23, y) for each of `ys`, with
+// `alMover` after each move, and let go.
+inline void Arrastrar(Puntero& puntero, const forms::PictureBox& ranura, const std::vector<int>& ys,
+                      const std::function<void()>& alMover = {}) {
+    puntero.Mover(ranura, 23, 80);
+    puntero.Presionar();
+    for (const int y : ys) {
+        puntero.Mover(ranura, 23, y);
+        if (alMover) alMover();
+    }
+    puntero.Soltar();
+    platform::ProcessPendingEvents();
+}
 
 // The colour of strip frame n (row n of a strip of one column): never
 // black, so a mask leaves it opaque; distinct for n below 256.
