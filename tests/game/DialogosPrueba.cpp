@@ -47,18 +47,6 @@ void Clic(test::Puntero& puntero, win::HWND ventana, int x, int y) {
     platform::ProcessPendingEvents();
 }
 
-void Arrastrar(test::Puntero& puntero, const forms::PictureBox& ranura, const std::vector<int>& ys,
-               const std::function<void()>& alMover) {
-    puntero.Mover(ranura, 23, 80);
-    puntero.Presionar();
-    for (const int y : ys) {
-        puntero.Mover(ranura, 23, y);
-        if (alMover) alMover();
-    }
-    puntero.Soltar();
-    platform::ProcessPendingEvents();
-}
-
 int FilaMostrada(forms::PictureBox& cara, forms::PictureBox& tira) {
     const int ancho = cara.Width();
     const int alto = cara.Height();

@@ -26,12 +26,6 @@ inline void Clic(test::Puntero& puntero, const forms::PictureBox& caja, int x, i
     Clic(puntero, caja.hWnd(), x, y);
 }
 
-// A slider's knob at value 50 (its centre at (23, 80) of its track)
-// grabbed there, dragged through (23, y) for each of `ys`, with
-// `alMover` after each move, and let go.
-void Arrastrar(test::Puntero& puntero, const forms::PictureBox& ranura, const std::vector<int>& ys,
-               const std::function<void()>& alMover = {});
-
 // The row of strip holder `tira` whose frame face `cara` shows; -1 none.
 int FilaMostrada(forms::PictureBox& cara, forms::PictureBox& tira);
 

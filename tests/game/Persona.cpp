@@ -1,38 +1,8 @@
 #include "tests/game/Persona.h"
 
 #include "game/rules/TablasTablero.h"
-#include "platform/EventLoop.h"
-#include "platform/Window.h"
-#include "platform/detail/WindowImpl.h"
-#include "platform/detail/WindowWidgets.h"
-
-#include <QCursor>
-#include <QTest>
-#include <QWindow>
 
 namespace tesk::prueba {
-
-namespace {
-
-QWindow* VentanaQt(forms::Form& form) { return form.Native()->impl().frame->windowHandle(); }
-
-} // namespace
-
-void Persona::MoverA(forms::PictureBox& caja, int x, int y) {
-    win::POINT punto{x, y};
-    win::ClientToScreen(caja.hWnd(), &punto);
-    win::SetCursorPos(punto.x, punto.y);
-    platform::ProcessPendingEvents();
-}
-
-void Persona::Clic(forms::PictureBox& caja, int x, int y) {
-    MoverA(caja, x, y);
-    QWindow* ventana = VentanaQt(j_.Ventana());
-    const QPoint aqui = ventana->mapFromGlobal(QCursor::pos());
-    QTest::mousePress(ventana, Qt::LeftButton, Qt::NoModifier, aqui);
-    QTest::mouseRelease(ventana, Qt::LeftButton, Qt::NoModifier, aqui);
-    platform::ProcessPendingEvents();
-}
 
 void Persona::ClicEn(forms::Windowless& control) {
     Clic(j_.Ventana().Tablero, static_cast<int>(control.Left() + control.Width() / 2),

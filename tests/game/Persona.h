@@ -5,6 +5,7 @@
 // the board (a token picked by its mask), through the offscreen platform's
 // pointer and buttons.
 
+#include "tests/game/DialogosPrueba.h"
 #include "tests/game/JuegoPrueba.h"
 
 #include <optional>
@@ -14,12 +15,12 @@ namespace tesk::prueba {
 
 class Persona {
 public:
-    Persona(JuegoPrueba& juego, unsigned semilla) : j_(juego), azar_(semilla) {}
+    Persona(JuegoPrueba& juego, unsigned semilla) : j_(juego), puntero_(juego.Ventana()), azar_(semilla) {}
 
     // A click at (x, y) of the box's client area.
-    void Clic(forms::PictureBox& caja, int x, int y);
+    void Clic(forms::PictureBox& caja, int x, int y) { prueba::Clic(puntero_, caja, x, y); }
     void ClicEn(forms::Windowless& control);
-    void MoverA(forms::PictureBox& caja, int x, int y);
+    void MoverA(forms::PictureBox& caja, int x, int y) { puntero_.Mover(caja, x, y); }
     // A board point where picking finds token `ficha` of its player.
     std::optional<Punto> PuntoDeFicha(int ficha);
     void ClicEnFicha(int ficha);
@@ -34,6 +35,7 @@ private:
     void ResponderCuantas(bool enBurbuja);
 
     JuegoPrueba& j_;
+    test::Puntero puntero_;
     std::mt19937 azar_;
 };
 

@@ -1,22 +1,10 @@
-#include "kit/ControlProyector.h"
+#include "Puntero.h"
 
-#include "platform/Gdi.h"
+#include "kit/ControlProyector.h"
 #include "platform/Scheduler.h"
-#include "platform/Window.h"
-#include "platform/detail/WindowImpl.h"
-#include "platform/detail/WindowWidgets.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/forms/PictureBox.h"
 #include "platform/forms/Script.h"
 #include "platform/forms/Timer.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -34,31 +22,12 @@ constexpr const char* kSoloManual =
     "zrproyector:Cuadro: no se puede cambiar el cuadro en metodo de proyección automatico";
 constexpr int kTick = 70; // the sequencer's interval; the leave poll runs every 69 ms
 
-// Frame n of a test strip is filled with a colour of its own (n below 36).
-win::COLORREF ColorDeCuadro(int n) { return win::RGB(win::BYTE(10 + 7 * n), win::BYTE(250 - 7 * n), win::BYTE(3 + n)); }
-
+// The frame of a test strip (made by test::TiraDeCuadros, at most 36
+// frames) whose colour this is; -1 for none.
 int CuadroDeColor(win::COLORREF color) {
     for (int n = 0; n < 36; ++n)
-        if (ColorDeCuadro(n) == color) return n;
+        if (test::ColorFila(n) == color) return n;
     return -1;
-}
-
-// A strip picture of columnas x filas frames, each (ancho / columnas) x
-// (alto / filas) truncated; what is left over at the right and bottom is black.
-forms::Picture Tira(const QTemporaryDir& carpeta, int ancho, int alto, int columnas, int filas) {
-    QImage imagen(ancho, alto, QImage::Format_RGB32);
-    imagen.fill(Qt::black);
-    const int w = ancho / columnas, h = alto / filas;
-    QPainter pintor(&imagen);
-    for (int n = 0; n < columnas * filas; ++n) {
-        const win::COLORREF c = ColorDeCuadro(n % 36);
-        pintor.fillRect(n % columnas * w, n / columnas * h, w, h,
-                        QColor(win::GetRValue(c), win::GetGValue(c), win::GetBValue(c)));
-    }
-    pintor.end();
-    const QString archivo = carpeta.filePath(QString("tira-%1x%2.png").arg(ancho).arg(alto));
-    imagen.save(archivo);
-    return forms::LoadPicture(archivo.toStdString());
 }
 
 // The small die's window: its face, the hidden strip inside it, the two
@@ -92,7 +61,7 @@ public:
 
     // A shown window with a 12 x 2 die strip of 50 x 50 frames, unless told.
     void Abrir(int ancho = 600, int alto = 100, std::int16_t columnas = 12, std::int16_t filas = 2) {
-        v = std::make_unique<Ventana>(Tira(carpeta, ancho, alto, columnas, filas));
+        v = std::make_unique<Ventana>(test::TiraDeCuadros(ancho, alto, columnas, filas));
         Dado().Columnas(columnas);
         Dado().Filas(filas);
         Dado().Interval(kTick);
@@ -127,27 +96,24 @@ public:
     // The pointer and the mouse, in face pixels.
     // After the form has unloaded the mouse reaches nothing of it.
     void PonerCursor(int x, int y) {
-        if (!v->Loaded()) return;
-        win::POINT p{x, y};
-        win::ClientToScreen(v->Cara.hWnd(), &p);
-        win::SetCursorPos(p.x, p.y);
+        if (v->Loaded()) test::Puntero::Poner(v->Cara.hWnd(), x, y);
     }
-    QPoint EnVentana(int x, int y) const { return {20 + x, 20 + y}; }
-    QWindow* VentanaQt() const { return v->Native()->impl().frame->windowHandle(); }
     void Mover(int x, int y) {
-        if (!v->Loaded()) return;
-        PonerCursor(x, y);
-        QTest::mouseMove(VentanaQt(), EnVentana(x, y));
+        if (v->Loaded()) test::Puntero(*v).Mover(v->Cara, x, y);
     }
     void Presionar(int x, int y) {
         if (!v->Loaded()) return;
         PonerCursor(x, y);
-        QTest::mousePress(VentanaQt(), Qt::LeftButton, Qt::NoModifier, EnVentana(x, y));
+        test::Puntero(*v).Presionar();
     }
     void Soltar(int x, int y) {
         if (!v->Loaded()) return;
         PonerCursor(x, y);
-        QTest::mouseRelease(VentanaQt(), Qt::LeftButton, Qt::NoModifier, EnVentana(x, y));
+        test::Puntero(*v).Soltar();
+    }
+    void Clic(int x, int y) {
+        Presionar(x, y);
+        Soltar(x, y);
     }
 
     static void Avanzar(int ms) { platform::Scheduler::Get().Advance(ms); }
@@ -175,7 +141,6 @@ public:
         for (int i = 0; i < veces; ++i) Script::AnswerMessageBox(forms::vbOK);
     }
 
-    QTemporaryDir carpeta;
     std::unique_ptr<Ventana> v;
     std::vector<std::string> oido;
 };
@@ -656,8 +621,8 @@ TEST_F(ControlProyectorTest, AClickArrivingAfterTheFaceWasHiddenOrTheControlDisa
             if (++clics == 1) c.cambiar(*v, true); // the handler that waited hides or disables
         });
         Mover(10, 10);
-        QTest::mouseClick(VentanaQt(), Qt::LeftButton, Qt::NoModifier, EnVentana(10, 10));
-        QTest::mouseClick(VentanaQt(), Qt::LeftButton, Qt::NoModifier, EnVentana(10, 10)); // held, comes now
+        Clic(10, 10);
+        Clic(10, 10); // held, comes now
         EXPECT_EQ(clics, 1) << c.que;
         c.cambiar(*v, false);
 

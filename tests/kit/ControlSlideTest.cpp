@@ -63,9 +63,7 @@ struct Volumen : forms::Form {
         UnloadEvent.Connect([this] { slide.reset(); });
         Registrar();
         Show();
-        test::Puntero(*this).SoltarBotones();
-        win::SetCursorPos(0, 0);
-        platform::ProcessPendingEvents();
+        test::Puntero(*this).Apartar();
     }
 
     // Where the knob is drawn on the track (its top-left), and which frame;
@@ -295,14 +293,12 @@ TEST_F(ControlSlideTest, DraggingTheKnobMovesTheValueInStepsWithOneChangePerStep
 TEST_F(ControlSlideTest, ASlowDragRaisesChangeOncePerSnappedValueAndTheKnobMovesInSteps) {
     Volumen volumen;
     test::Puntero puntero(volumen);
-    puntero.Mover(volumen.Ranura, 23, 80);
-    puntero.Presionar();
+    std::vector<int> ys;
+    for (int y = 79; y >= 20; --y) ys.push_back(y);
     std::vector<int> alturas;
-    for (int y = 79; y >= 20; --y) {
-        puntero.Mover(volumen.Ranura, 23, y);
+    test::Arrastrar(puntero, volumen.Ranura, ys, [&] {
         if (alturas.empty() || alturas.back() != volumen.Boton().y) alturas.push_back(volumen.Boton().y);
-    }
-    puntero.Soltar();
+    });
     EXPECT_EQ(volumen.eventos, (Vistos{"MouseIn", "MouseDown", "Change(55)", "Change(60)", "Change(65)", "Change(70)",
                                        "Change(75)", "Change(80)", "Change(85)", "Change(90)", "Change(95)",
                                        "MouseUp"}));

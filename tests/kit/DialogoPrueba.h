@@ -43,9 +43,7 @@ struct Dialogo : forms::Form {
         Registrar();
         Show();
         // The pointer starts away from the dialog, no button held.
-        Puntero(*this).SoltarBotones();
-        win::SetCursorPos(0, 0);
-        platform::ProcessPendingEvents();
+        Puntero(*this).Apartar();
     }
 
     int Fila() const { return FilaEn(Cara.hWnd(), 0, 0); }

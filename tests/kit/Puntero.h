@@ -4,8 +4,8 @@
 // controls: it moves through the system cursor, so the window under it hears
 // a move (or the window holding a press, also outside it) and the controls'
 // polls read where it is; buttons go down and up through Qt's test events
-// where the pointer is. Also strips whose rows are solid, distinct colours,
-// and the row a face shows.
+// where the pointer is. Also a slider's knob dragged, strips whose frames
+// are solid, distinct colours, and the row a face shows.
 
 #include "platform/EventLoop.h"
 #include "platform/Gdi.h"
@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+#include <vector>
+
 namespace tesk::test {
 
 class Puntero {
@@ -37,16 +40,27 @@ public:
     void Mover(const forms::PictureBox& caja, int x, int y) { Mover(caja.hWnd(), x, y); }
     // To (x, y) of the window's client area.
     void Mover(win::HWND ventana, int x, int y) {
+        Poner(ventana, x, y);
+        if (!form_) QTest::mouseMove(Ventana(), Aqui());
+        platform::ProcessPendingEvents();
+    }
+    // The system cursor alone to (x, y) of the window's client area: what
+    // the window hears of it comes when events are next handled.
+    static void Poner(win::HWND ventana, int x, int y) {
         win::POINT punto{x, y};
         win::ClientToScreen(ventana, &punto);
         win::SetCursorPos(punto.x, punto.y);
-        if (!form_) QTest::mouseMove(Ventana(), Aqui());
-        platform::ProcessPendingEvents();
     }
     // A button left down by a window that closed on its press goes up.
     void SoltarBotones() {
         if (QGuiApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    }
+    // No button held, and the pointer away from every window.
+    void Apartar() {
+        SoltarBotones();
+        win::SetCursorPos(0, 0);
+        platform::ProcessPendingEvents();
     }
     void Presionar() { QTest::mousePress(Ventana(), Qt::LeftButton, Qt::NoModifier, Aqui()); }
     void Soltar() { QTest::mouseRelease(Ventana(), Qt::LeftButton, Qt::NoModifier, Aqui()); }
@@ -62,19 +76,45 @@ private:
     win::HWND modal_{};
 };
 
-// The colour of strip row `fila`: never black, so a mask leaves it opaque.
-inline win::COLORREF ColorFila(int fila) { return win::RGB(win::BYTE(40 + 9 * fila), 200, win::BYTE(250 - 9 * fila)); }
+// A slider's knob at value 50 (its centre at (23, 80) of its track)
+// grabbed there, dragged through (23, y) for each of `ys`, with
+// `alMover` after each move, and let go.
+inline void Arrastrar(Puntero& puntero, const forms::PictureBox& ranura, const std::vector<int>& ys,
+                      const std::function<void()>& alMover = {}) {
+    puntero.Mover(ranura, 23, 80);
+    puntero.Presionar();
+    for (const int y : ys) {
+        puntero.Mover(ranura, 23, y);
+        if (alMover) alMover();
+    }
+    puntero.Soltar();
+    platform::ProcessPendingEvents();
+}
 
-// `filas` rows of `ancho` x `alto`, row r filled with ColorFila(r).
-inline forms::Picture TiraDeFilas(int ancho, int alto, int filas) {
-    QImage imagen(ancho, alto * filas, QImage::Format_RGB32);
+// The colour of strip frame n (row n of a strip of one column): never
+// black, so a mask leaves it opaque; distinct for n below 256.
+inline win::COLORREF ColorFila(int n) { return win::RGB(win::BYTE(40 + 9 * n), 200, win::BYTE(250 - 9 * n)); }
+
+// An `ancho` x `alto` strip of `columnas` x `filas` frames, each (ancho /
+// columnas) x (alto / filas) truncated, frame n filled with ColorFila(n);
+// what is left over at the right and bottom is black.
+inline forms::Picture TiraDeCuadros(int ancho, int alto, int columnas, int filas) {
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    const int w = ancho / columnas, h = alto / filas;
     QPainter pintor(&imagen);
-    for (int fila = 0; fila < filas; ++fila) {
-        const win::COLORREF c = ColorFila(fila);
-        pintor.fillRect(0, fila * alto, ancho, alto, QColor(win::GetRValue(c), win::GetGValue(c), win::GetBValue(c)));
+    for (int n = 0; n < columnas * filas; ++n) {
+        const win::COLORREF c = ColorFila(n);
+        pintor.fillRect(n % columnas * w, n / columnas * h, w, h,
+                        QColor(win::GetRValue(c), win::GetGValue(c), win::GetBValue(c)));
     }
     pintor.end();
     return platform::detail::PictureOf(imagen);
+}
+
+// `filas` rows of `ancho` x `alto`, row r filled with ColorFila(r).
+inline forms::Picture TiraDeFilas(int ancho, int alto, int filas) {
+    return TiraDeCuadros(ancho, alto * filas, 1, filas);
 }
 
 // The strip row whose colour the window shows at (x, y); -1 for none.
