@@ -119,6 +119,13 @@ win::COLORREF ColorRef(std::uint32_t rrggbb) {
     return win::RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
 }
 
+void JuegoPrueba::EmpezarCaptura() {
+    PonerFicha(0, 10);
+    PonerFicha(8, 13);
+    ForzarDado(3);
+    V().Reglas().PasarTurno();
+}
+
 bool JuegoPrueba::PeliculaDeMovimiento() {
     const int t = V().Animacion().Pelicula().Trayec();
     return V().Animacion().PeliculaActiva() && t >= 1 && t <= 28;

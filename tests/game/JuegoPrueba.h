@@ -51,6 +51,9 @@ public:
     void PonerFicha(int ficha, int casilla);
     // The next throw gives `valor`.
     void ForzarDado(int valor);
+    // The tiger's token 0 on square 10 and the flamingo's token 8 on 13, the
+    // die forced to a 3 and the turn given: the tiger's throw captures.
+    void EmpezarCaptura();
     // A move's film (not the die's) is playing.
     bool PeliculaDeMovimiento();
 
