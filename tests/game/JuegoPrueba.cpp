@@ -1,6 +1,7 @@
 #include "tests/game/JuegoPrueba.h"
 
 #include "game/geometry/GeometriaTablero.h"
+#include "game/rules/Invariantes.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/EventLoop.h"
 #include "platform/Gdi.h"
@@ -129,6 +130,20 @@ void JuegoPrueba::EmpezarCaptura() {
 bool JuegoPrueba::PeliculaDeMovimiento() {
     const int t = V().Animacion().Pelicula().Trayec();
     return V().Animacion().PeliculaActiva() && t >= 1 && t <= 28;
+}
+
+std::string JuegoPrueba::JugarHastaElFinal(int maximo, const std::function<void()>& antes,
+                                           const std::function<void()>& despues) {
+    for (int tick = 0; tick < maximo && !Ventana().JuegoFinalizado[0].Visible(); ++tick) {
+        if (antes) antes();
+        Tick();
+        if (!PeliculaDeMovimiento()) {
+            const std::string fallo = ComprobarInvariantes(Juego());
+            if (!fallo.empty()) return "tick " + std::to_string(tick) + ": " + fallo;
+        }
+        if (despues) despues();
+    }
+    return "";
 }
 
 } // namespace tesk::prueba

@@ -3,7 +3,6 @@
 
 #include "game/geometry/LugaresTablero.h"
 #include "game/geometry/MarcasMusica.h"
-#include "game/rules/Invariantes.h"
 #include "game/rules/TablasTablero.h"
 #include "platform/Gdi.h"
 #include "platform/Resources.h"
@@ -37,20 +36,16 @@ protected:
         j.EmpezarDemo();
         bool enMovimiento = false;
         std::size_t leidas = 0;
-        for (int tick = 0; tick < kMaxTicks && !j.Ventana().JuegoFinalizado[0].Visible(); ++tick) {
-            j.Tick();
+        const auto mirar = [&] {
             ++ticks;
-            if (!j.PeliculaDeMovimiento()) {
-                const std::string fallo = ComprobarInvariantes(j.Juego());
-                ASSERT_EQ(fallo, "") << "tick " << tick;
-            }
             const bool ahora = j.PeliculaDeMovimiento();
             if (enMovimiento && !ahora) AlTerminarMovimiento();
             enMovimiento = ahora;
             MirarMomentos();
             const auto& ordenes = j.Medios().Ordenes();
             for (; leidas < ordenes.size(); ++leidas) Comprobar(ordenes[leidas]);
-        }
+        };
+        ASSERT_EQ(j.JugarHastaElFinal(kMaxTicks, {}, mirar), "");
     }
 
     void AlTerminarMovimiento() {
