@@ -12,24 +12,16 @@
 #include "platform/forms/Script.h"
 #include "tests/game/DialogosPrueba.h"
 #include "tests/game/JuegoPrueba.h"
+#include "tests/platform/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tesk::prueba {
 namespace {
 
 using forms::Script;
-
-std::string LeerArchivo(const std::filesystem::path& ruta) {
-    std::ifstream entrada(ruta);
-    std::stringstream texto;
-    texto << entrada.rdbuf();
-    return texto.str();
-}
 
 // The window comes to the front: the auto-pause is armed from then on.
 void Activar(JuegoPrueba& j) {
@@ -67,7 +59,7 @@ TEST(Arranque, TheEndWritesTheSettingsAndClosesTheDevices) {
     j.Ventana().Menu_Archivo[4].Click.Raise();
     EXPECT_FALSE(j.Ventana().Loaded()) << "Exit ends the program without asking";
     EXPECT_TRUE(Script::Log().empty());
-    const std::string ajustes = LeerArchivo(std::filesystem::path(carpeta) / "TeskGorte.INI");
+    const std::string ajustes = test::ReadFile(std::filesystem::path(carpeta) / "TeskGorte.INI");
     EXPECT_NE(ajustes.find("[TESK - BROLAN]"), std::string::npos) << ajustes;
     EXPECT_NE(ajustes.find("AppPath=" TESK_PROGRAM_DIR "\\"), std::string::npos) << ajustes;
     EXPECT_NE(ajustes.find("Idioma=1"), std::string::npos) << ajustes;
