@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,13 +20,6 @@ namespace tesk::prueba {
 namespace {
 
 using forms::Script;
-
-int Abiertos(const MediosFalsos& medios, const std::string& carpeta, int desde, int hasta) {
-    int n = 0;
-    for (const OrdenMedio& o : medios.Ordenes())
-        n += o.clase == OrdenMedio::Abrir && o.carpeta == carpeta && o.numero >= desde && o.numero <= hasta;
-    return n;
-}
 
 TEST(Ajustes, ASettingsFileThatCannotBeWrittenIsReportedAtTheEnd) {
     JuegoPrueba j;
@@ -67,10 +61,7 @@ TEST_F(Cerrar, DuringAFilm) {
 
 TEST_F(Cerrar, DuringAClip) {
     j.PrepararPartida({0, 1, 0, 1, 0});
-    j.PonerFicha(0, 10);
-    j.PonerFicha(8, 13);
-    j.ForzarDado(3);
-    j.V().Reglas().PasarTurno();
+    j.EmpezarCaptura();
     ASSERT_TRUE(j.TickHasta([&] { return j.V().Medios().VideoCentralActivo(); }, 200));
     CerrarYSeguir();
 }
@@ -142,7 +133,8 @@ TEST_F(JugadorTerminado, YesPlaysOnForTheNextPlace) {
     EXPECT_EQ(j.Juego().JugadorActual, 2);
     EXPECT_FALSE(j.Ventana().JuegoFinalizado[0].Visible());
     EXPECT_TRUE(j.V().Animacion().PeliculaActiva()) << "the pig throws";
-    EXPECT_EQ(Abiertos(j.Medios(), "Video", 3, 3), 1) << "the tiger's big clip for its fourth token";
+    EXPECT_EQ(std::ranges::count(j.Medios().Ordenes(OrdenMedio::Abrir, "Video"), 3, &OrdenMedio::numero), 1)
+        << "the tiger's big clip for its fourth token";
 }
 
 TEST_F(JugadorTerminado, NoEndsTheGame) {

@@ -1,6 +1,7 @@
 #include "tests/game/JuegoPrueba.h"
 
 #include "game/geometry/GeometriaTablero.h"
+#include "game/rules/Invariantes.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/EventLoop.h"
 #include "platform/Gdi.h"
@@ -119,9 +120,30 @@ win::COLORREF ColorRef(std::uint32_t rrggbb) {
     return win::RGB((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
 }
 
+void JuegoPrueba::EmpezarCaptura() {
+    PonerFicha(0, 10);
+    PonerFicha(8, 13);
+    ForzarDado(3);
+    V().Reglas().PasarTurno();
+}
+
 bool JuegoPrueba::PeliculaDeMovimiento() {
     const int t = V().Animacion().Pelicula().Trayec();
     return V().Animacion().PeliculaActiva() && t >= 1 && t <= 28;
+}
+
+std::string JuegoPrueba::JugarHastaElFinal(int maximo, const std::function<void()>& antes,
+                                           const std::function<void()>& despues) {
+    for (int tick = 0; tick < maximo && !Ventana().JuegoFinalizado[0].Visible(); ++tick) {
+        if (antes) antes();
+        Tick();
+        if (!PeliculaDeMovimiento()) {
+            const std::string fallo = ComprobarInvariantes(Juego());
+            if (!fallo.empty()) return "tick " + std::to_string(tick) + ": " + fallo;
+        }
+        if (despues) despues();
+    }
+    return "";
 }
 
 } // namespace tesk::prueba

@@ -51,8 +51,17 @@ public:
     void PonerFicha(int ficha, int casilla);
     // The next throw gives `valor`.
     void ForzarDado(int valor);
+    // The tiger's token 0 on square 10 and the flamingo's token 8 on 13, the
+    // die forced to a 3 and the turn given: the tiger's throw captures.
+    void EmpezarCaptura();
     // A move's film (not the die's) is playing.
     bool PeliculaDeMovimiento();
+    // Ticks until the game-over display shows, at most `maximo` times, with
+    // `antes` run before each tick and `despues` after it; the game's
+    // invariants are checked after each tick that leaves no move half drawn.
+    // The first one broken, with its tick, which ends the play; "" when none.
+    std::string JugarHastaElFinal(int maximo, const std::function<void()>& antes = {},
+                                  const std::function<void()>& despues = {});
 
 private:
     AzarSembrado azar_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace tesk::prueba {
@@ -205,6 +206,13 @@ MediosFalsos& MediosFalsos::Instalar() {
         return std::make_unique<DispositivoFalso>(medios, archivo, avi->first, avi->second);
     });
     return medios;
+}
+
+std::vector<OrdenMedio> MediosFalsos::Ordenes(OrdenMedio::Clase clase, const std::string& carpeta) const {
+    std::vector<OrdenMedio> elegidas;
+    std::ranges::copy_if(ordenes_, std::back_inserter(elegidas),
+                         [&](const OrdenMedio& o) { return o.clase == clase && o.carpeta == carpeta; });
+    return elegidas;
 }
 
 std::uint32_t MediosFalsos::ColorDeVideo(int numero) {

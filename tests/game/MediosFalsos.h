@@ -35,6 +35,8 @@ public:
     static MediosFalsos& Instalar();
 
     const std::vector<OrdenMedio>& Ordenes() const { return ordenes_; }
+    // The commands of one kind given to the tunes ("Midi") or the clips ("Video").
+    std::vector<OrdenMedio> Ordenes(OrdenMedio::Clase clase, const std::string& carpeta) const;
     void Olvidar() { ordenes_.clear(); }
     // The colour a clip shows: 0x00RRGGBB from its number.
     static std::uint32_t ColorDeVideo(int numero);

@@ -13,21 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
 namespace tesk::prueba {
 namespace {
 
-std::vector<OrdenMedio> De(const MediosFalsos& medios, OrdenMedio::Clase clase, const std::string& carpeta) {
-    std::vector<OrdenMedio> ordenes;
-    for (const OrdenMedio& o : medios.Ordenes())
-        if (o.clase == clase && o.carpeta == carpeta) ordenes.push_back(o);
-    return ordenes;
-}
-
-
+// Far more ticks than a move, or one of its clips, takes.
+constexpr int kTicksMovimiento = 200;
 
 class Musica : public testing::Test {
 protected:
@@ -35,8 +28,8 @@ protected:
 
     // Ticks until the playing tune stands at `ms` or past it.
     void HastaPosicion(std::int64_t ms) {
-        const std::int64_t inicio = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back().tiempo;
-        const std::int64_t desde = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back().posicion;
+        const std::int64_t inicio = j.Medios().Ordenes(OrdenMedio::Reproducir, "Midi").back().tiempo;
+        const std::int64_t desde = j.Medios().Ordenes(OrdenMedio::Reproducir, "Midi").back().posicion;
         while (platform::Scheduler::Get().Now() - inicio + desde < ms) j.Tick();
     }
 
@@ -47,10 +40,10 @@ protected:
 
     // The tune that was left, and where it stood then.
     std::optional<OrdenMedio> CambioDeTema(int ticks) {
-        const std::size_t antes = De(j.Medios(), OrdenMedio::Cerrar, "Midi").size();
+        const std::size_t antes = j.Medios().Ordenes(OrdenMedio::Cerrar, "Midi").size();
         for (int i = 0; i < ticks; ++i) {
             j.Tick();
-            const auto cierres = De(j.Medios(), OrdenMedio::Cerrar, "Midi");
+            const auto cierres = j.Medios().Ordenes(OrdenMedio::Cerrar, "Midi");
             if (cierres.size() > antes) return cierres.back();
         }
         return std::nullopt;
@@ -67,7 +60,7 @@ TEST_F(Musica, ChangesAtTheNextBarMark) {
     EXPECT_EQ(cambio->numero, 1);
     EXPECT_GT(cambio->posicion, 11033u);
     EXPECT_LE(cambio->posicion, 11033u + kTick);
-    const OrdenMedio nuevo = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back();
+    const OrdenMedio nuevo = j.Medios().Ordenes(OrdenMedio::Reproducir, "Midi").back();
     EXPECT_EQ(nuevo.numero, 2);
     EXPECT_EQ(nuevo.posicion, 0u) << "from its beginning";
 }
@@ -95,7 +88,7 @@ TEST_F(Musica, AChangeAskedPastTheLastBarMarkWaitsForTheEnd) {
 TEST_F(Musica, ATuneThatEndsStartsAgainAtItsSecondMark) {
     HastaPosicion(55100);
     j.Tick();
-    const OrdenMedio otraVez = De(j.Medios(), OrdenMedio::Reproducir, "Midi").back();
+    const OrdenMedio otraVez = j.Medios().Ordenes(OrdenMedio::Reproducir, "Midi").back();
     EXPECT_EQ(otraVez.numero, 1);
     EXPECT_EQ(otraVez.posicion, 3666u);
 }
@@ -106,7 +99,7 @@ TEST_F(Musica, TheSameTuneOrNoMusicAsksForNoChange) {
     j.Ventana().Menu_Opciones[0].Click.Raise();
     PasarTurnoA(4);
     j.Ventana().Menu_Opciones[0].Click.Raise();
-    EXPECT_EQ(De(j.Medios(), OrdenMedio::Abrir, "Midi").back().numero, 4) << "music on again starts the player's tune";
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Abrir, "Midi").back().numero, 4) << "music on again starts the player's tune";
 }
 
 TEST(VideoPersonaje, LoopsAndPlaysADifferentAmbientClipOnEveryFourthEnd) {
@@ -115,13 +108,13 @@ TEST(VideoPersonaje, LoopsAndPlaysADifferentAmbientClipOnEveryFourthEnd) {
     j.Juego().JugadorActual = 2;
     j.V().Medios().ReproducirVideoPersonaje();
     ASSERT_TRUE(j.V().Medios().VideoPersonajeActivo());
-    const auto abierto = De(j.Medios(), OrdenMedio::Reproducir, "Video").back();
+    const auto abierto = j.Medios().Ordenes(OrdenMedio::Reproducir, "Video").back();
     EXPECT_EQ(abierto.numero, 21);
     EXPECT_EQ(abierto.destino.x, 29);
     EXPECT_EQ(abierto.destino.y, 14);
     j.Tick(static_cast<int>(8 * 2000 / kTick) + 40);
     std::vector<int> ambientes;
-    for (const OrdenMedio& o : De(j.Medios(), OrdenMedio::Abrir, "Video"))
+    for (const OrdenMedio& o : j.Medios().Ordenes(OrdenMedio::Abrir, "Video"))
         if (o.numero >= 24) ambientes.push_back(o.numero);
     ASSERT_EQ(ambientes.size(), 2u) << "ends 4 and 8";
     EXPECT_NE(ambientes[0], ambientes[1]);
@@ -129,7 +122,7 @@ TEST(VideoPersonaje, LoopsAndPlaysADifferentAmbientClipOnEveryFourthEnd) {
     const Punto lugar = kLugarVideoAmbiente[a];
     EXPECT_NE(PixelMostrado(j.Ventana().Tablero, lugar.X + 5, lugar.Y + 5), ColorRef(MediosFalsos::ColorDeVideo(a + 23)))
         << "the ambient clip leaves no picture behind";
-    EXPECT_GE(De(j.Medios(), OrdenMedio::Reproducir, "Video").size(), 10u) << "the character video loops";
+    EXPECT_GE(j.Medios().Ordenes(OrdenMedio::Reproducir, "Video").size(), 10u) << "the character video loops";
 }
 
 class VideosDeMovimiento : public testing::Test {
@@ -139,40 +132,38 @@ protected:
         j.PrepararPartida({0, 1, 0, 1, 0});
     }
 
-    // Player 1 throws `tirada` from square 10 onto a flamingo token.
-    void Capturar() {
-        j.PonerFicha(0, 10);
-        j.PonerFicha(8, 13);
-        j.ForzarDado(3);
-        j.V().Reglas().PasarTurno();
-        while (!j.V().Medios().VideoCentralActivo()) j.Tick();
+    // The tiger captures a flamingo token; false when its big clip did not start.
+    bool Capturar() {
+        j.EmpezarCaptura();
+        return j.TickHasta([&] { return j.V().Medios().VideoCentralActivo(); }, kTicksMovimiento);
     }
 
     JuegoPrueba j;
 };
 
 TEST_F(VideosDeMovimiento, ACaptureShowsTheCaptorBigThenTheCapturedSmall) {
-    Capturar();
-    auto reproducidos = De(j.Medios(), OrdenMedio::Reproducir, "Video");
+    ASSERT_TRUE(Capturar());
+    auto reproducidos = j.Medios().Ordenes(OrdenMedio::Reproducir, "Video");
     ASSERT_EQ(reproducidos.size(), 1u);
     EXPECT_EQ(reproducidos[0].numero, 4);
     EXPECT_EQ(reproducidos[0].destino.x, 219);
     EXPECT_EQ(reproducidos[0].destino.y, 140);
     EXPECT_EQ(win::GetPixel(j.Ventana().Tablero.hDC(), 192, 115), PixelDeBitmap(18, 2, 2)) << "the clip frame";
-    while (De(j.Medios(), OrdenMedio::Reproducir, "Video").size() < 2) j.Tick();
-    reproducidos = De(j.Medios(), OrdenMedio::Reproducir, "Video");
+    ASSERT_TRUE(j.TickHasta([&] { return j.Medios().Ordenes(OrdenMedio::Reproducir, "Video").size() >= 2; },
+                            kTicksMovimiento));
+    reproducidos = j.Medios().Ordenes(OrdenMedio::Reproducir, "Video");
     EXPECT_EQ(reproducidos[1].numero, 10);
     EXPECT_EQ(reproducidos[1].destino.x, 0);
     EXPECT_EQ(reproducidos[1].destino.y, 330);
     EXPECT_EQ(win::GetPixel(j.Ventana().Tablero.hDC(), 192, 115), PixelDeBitmap(41, 192, 115))
         << "the middle of the board is back";
-    while (j.V().Medios().VideoCentralActivo()) j.Tick();
+    ASSERT_TRUE(j.TickHasta([&] { return !j.V().Medios().VideoCentralActivo(); }, kTicksMovimiento));
     EXPECT_TRUE(j.V().Animacion().PeliculaActiva()) << "the turn passed: the captor throws again";
     EXPECT_EQ(j.Juego().JugadorActual, 1);
 }
 
 TEST_F(VideosDeMovimiento, EscCutsTheClipsAndPassesTheTurn) {
-    Capturar();
+    ASSERT_TRUE(Capturar());
     int esc = 27;
     int sin = 0;
     j.V().Bucle().Form_KeyUp(esc, sin);
@@ -180,15 +171,12 @@ TEST_F(VideosDeMovimiento, EscCutsTheClipsAndPassesTheTurn) {
     EXPECT_EQ(win::GetPixel(j.Ventana().Tablero.hDC(), 192, 115), PixelDeBitmap(41, 192, 115));
     EXPECT_TRUE(j.V().Animacion().PeliculaActiva()) << "the next throw started";
     j.Tick(100);
-    EXPECT_EQ(De(j.Medios(), OrdenMedio::Reproducir, "Video").size(), 1u) << "the rest of the queue is dropped";
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Reproducir, "Video").size(), 1u) << "the rest of the queue is dropped";
 }
 
 TEST_F(VideosDeMovimiento, WithAnimationsOffTheTurnPassesAsTheFilmEnds) {
     j.Ventana().Menu_Opciones[2].Click.Raise();
-    j.PonerFicha(0, 10);
-    j.PonerFicha(8, 13);
-    j.ForzarDado(3);
-    j.V().Reglas().PasarTurno();
+    j.EmpezarCaptura();
     bool movimiento = false;
     for (int i = 0; i < 200; ++i) {
         j.Tick();
@@ -197,15 +185,15 @@ TEST_F(VideosDeMovimiento, WithAnimationsOffTheTurnPassesAsTheFilmEnds) {
     }
     EXPECT_TRUE(movimiento);
     EXPECT_EQ(j.V().Animacion().Pelicula().Trayec(), 29) << "the next die falls in the tick the move ended";
-    EXPECT_TRUE(De(j.Medios(), OrdenMedio::Abrir, "Video").empty());
+    EXPECT_TRUE(j.Medios().Ordenes(OrdenMedio::Abrir, "Video").empty());
 }
 
 // A new game during a big clip restores the middle before the board is
 // cleared, so the old middle is never pasted into the new game.
 TEST_F(VideosDeMovimiento, ANewGameDuringABigClipLeavesNoOldBoardBehind) {
     j.PonerFicha(1, 74);
-    Capturar();
-    ASSERT_EQ(De(j.Medios(), OrdenMedio::Reproducir, "Video").back().numero, 4);
+    ASSERT_TRUE(Capturar());
+    ASSERT_EQ(j.Medios().Ordenes(OrdenMedio::Reproducir, "Video").back().numero, 4);
     j.ForzarDado(6);
     forms::Script::AnswerMessageBox(forms::vbYes);
     j.EmpezarDemo();

@@ -3,17 +3,15 @@
 
 #include "game/geometry/LugaresTablero.h"
 #include "game/geometry/MarcasMusica.h"
-#include "game/rules/Invariantes.h"
 #include "game/rules/TablasTablero.h"
 #include "platform/Gdi.h"
 #include "platform/Resources.h"
 #include "tests/game/JuegoPrueba.h"
+#include "tests/platform/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
-#include <unistd.h>
 #include <string>
 
 namespace tesk::prueba {
@@ -37,20 +35,16 @@ protected:
         j.EmpezarDemo();
         bool enMovimiento = false;
         std::size_t leidas = 0;
-        for (int tick = 0; tick < kMaxTicks && !j.Ventana().JuegoFinalizado[0].Visible(); ++tick) {
-            j.Tick();
+        const auto mirar = [&] {
             ++ticks;
-            if (!j.PeliculaDeMovimiento()) {
-                const std::string fallo = ComprobarInvariantes(j.Juego());
-                ASSERT_EQ(fallo, "") << "tick " << tick;
-            }
             const bool ahora = j.PeliculaDeMovimiento();
             if (enMovimiento && !ahora) AlTerminarMovimiento();
             enMovimiento = ahora;
             MirarMomentos();
             const auto& ordenes = j.Medios().Ordenes();
             for (; leidas < ordenes.size(); ++leidas) Comprobar(ordenes[leidas]);
-        }
+        };
+        ASSERT_EQ(j.JugarHastaElFinal(kMaxTicks, {}, mirar), "");
     }
 
     void AlTerminarMovimiento() {
@@ -165,20 +159,16 @@ INSTANTIATE_TEST_SUITE_P(Semillas, PartidaDemo, testing::Values(7u, 2026u));
 // the clips are skipped, the labels draw in a default face, and the demo
 // plays on to its end.
 TEST(PartidaSinMedios, PlaysOnWithoutTunesClipsOrFont) {
-    const auto carpeta = std::filesystem::temp_directory_path() / ("tesk-sin-medios-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(carpeta);
-    {
-        JuegoPrueba j(11, carpeta.string() + "/");
-        EXPECT_FALSE(j.Ventana().Menu_Opciones[0].Enabled());
-        EXPECT_FALSE(j.Ventana().Menu_Opciones[0].Checked());
-        EXPECT_TRUE(j.Ventana().Menu_Opciones[1].Enabled());
-        EXPECT_TRUE(j.Ventana().Menu_Opciones[1].Checked());
-        j.Mostrar();
-        j.EmpezarDemo();
-        EXPECT_TRUE(j.TickHasta([&] { return j.Ventana().JuegoFinalizado[0].Visible(); }, kMaxTicks));
-        EXPECT_TRUE(j.Medios().Ordenes().empty()) << "nothing could be opened";
-    }
-    std::filesystem::remove_all(carpeta);
+    const test::TestFolder carpeta;
+    JuegoPrueba j(11, carpeta.path().string() + "/");
+    EXPECT_FALSE(j.Ventana().Menu_Opciones[0].Enabled());
+    EXPECT_FALSE(j.Ventana().Menu_Opciones[0].Checked());
+    EXPECT_TRUE(j.Ventana().Menu_Opciones[1].Enabled());
+    EXPECT_TRUE(j.Ventana().Menu_Opciones[1].Checked());
+    j.Mostrar();
+    j.EmpezarDemo();
+    EXPECT_TRUE(j.TickHasta([&] { return j.Ventana().JuegoFinalizado[0].Visible(); }, kMaxTicks));
+    EXPECT_TRUE(j.Medios().Ordenes().empty()) << "nothing could be opened";
 }
 
 } // namespace

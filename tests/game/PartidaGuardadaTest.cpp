@@ -19,9 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace tesk::prueba {
 namespace {
@@ -30,12 +28,6 @@ namespace fs = std::filesystem;
 using forms::Script;
 
 const fs::path kCorpus = TESK_CORPUS_TSK;
-
-std::string LeerTexto(const fs::path& ruta) {
-    std::ostringstream texto;
-    texto << std::ifstream(ruta, std::ios::binary).rdbuf();
-    return texto.str();
-}
 
 // What a second start of the program showed after opening a saved game.
 struct SegundoArranque {
@@ -48,8 +40,8 @@ SegundoArranque ArrancarDeNuevo(const std::string& partida, const std::string& s
                               (jugar ? " play" : "");
     EXPECT_EQ(std::system(orden.c_str()), 0) << orden;
     SegundoArranque visto;
-    visto.texto = LeerTexto(salida + ".txt");
-    const std::string bytes = LeerTexto(salida + ".pix");
+    visto.texto = test::ReadFile(salida + ".txt");
+    const std::string bytes = test::ReadFile(salida + ".pix");
     visto.pixeles.resize(bytes.size() / sizeof(win::COLORREF));
     std::memcpy(visto.pixeles.data(), bytes.data(), visto.pixeles.size() * sizeof(win::COLORREF));
     return visto;
@@ -144,7 +136,7 @@ TEST_F(Guardadas, ASaveWritesTheGameThroughTheSaveDialog) {
     EXPECT_EQ(dialogo.text, " Archivos de TESK (*.TSK)|*.tsk|");
     EXPECT_EQ(dialogo.buttons, 0x28000E);
     EXPECT_EQ(j.Ventana().Diálogo.InitDir, TESK_PROGRAM_DIR "\\");
-    EXPECT_EQ(carpeta.Read("partida.TSK"), LeerTexto(kCorpus / "valid" / "start_two_teams.TSK"));
+    EXPECT_EQ(carpeta.Read("partida.TSK"), test::ReadFile(kCorpus / "valid" / "start_two_teams.TSK"));
     EXPECT_FALSE(fs::exists(Archivo("partida.TSK.tmp")));
     EXPECT_FALSE(j.Juego().PartidaModificada);
     EXPECT_FALSE(j.Estado().Suspendido) << "play goes on after the dialog";
@@ -153,7 +145,7 @@ TEST_F(Guardadas, ASaveWritesTheGameThroughTheSaveDialog) {
 // The old file is not emptied first: keys the game no longer has go, keys
 // it never writes stay.
 TEST_F(Guardadas, SavingOverAnOlderGameDeletesWhatIsNowEmptyAndKeepsTheRest) {
-    carpeta.Write("vieja.TSK", LeerTexto(kCorpus / "valid" / "stale_keys.TSK"));
+    carpeta.Write("vieja.TSK", test::ReadFile(kCorpus / "valid" / "stale_keys.TSK"));
     EmpezarDosEquipos();
     const std::string partida = DescribirPartida(j.V());
     Guardar(Archivo("vieja.TSK"));
@@ -206,7 +198,7 @@ TEST_F(Guardadas, AFolderThatCannotBeWrittenIsReportedAndTheGameStaysChanged) {
 }
 
 TEST_F(Guardadas, AFullDiskLeavesTheOldGameWhole) {
-    const std::string vieja = LeerTexto(kCorpus / "valid" / "start_two_teams.TSK");
+    const std::string vieja = test::ReadFile(kCorpus / "valid" / "start_two_teams.TSK");
     carpeta.Write("partida.TSK", vieja);
     Abrir((kCorpus / "valid" / "mid_game.TSK").string());
     j.Juego().PartidaModificada = true;

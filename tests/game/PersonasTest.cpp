@@ -3,7 +3,6 @@
 // and of two people.
 
 #include "game/geometry/LugaresTablero.h"
-#include "game/rules/Invariantes.h"
 #include "platform/Gdi.h"
 #include "tests/game/Persona.h"
 
@@ -29,18 +28,14 @@ struct Partida {
 
     void Jugar() {
         bool enBurbuja = true;
-        for (int tick = 0; tick < kMaxTicks && !j.Ventana().JuegoFinalizado[0].Visible(); ++tick) {
-            if (j.Juego().MensajeVisible) {
-                const int modo = persona.Responder(enBurbuja);
-                respuestas[modo].insert(enBurbuja);
-                enBurbuja = !enBurbuja;
-                ++preguntas;
-            }
-            j.Tick();
-            if (!j.PeliculaDeMovimiento()) {
-                ASSERT_EQ(ComprobarInvariantes(j.Juego()), "") << "tick " << tick;
-            }
-        }
+        const auto responder = [&] {
+            if (!j.Juego().MensajeVisible) return;
+            const int modo = persona.Responder(enBurbuja);
+            respuestas[modo].insert(enBurbuja);
+            enBurbuja = !enBurbuja;
+            ++preguntas;
+        };
+        ASSERT_EQ(j.JugarHastaElFinal(kMaxTicks, responder), "");
     }
 
     JuegoPrueba j;

@@ -7,7 +7,6 @@
 // writes <prefix>.pix (the board's pixels) and <prefix>.txt (the game as a
 // text, then, after playing, the end: "Fin=", "Respuestas persona=", "Invariantes=").
 
-#include "game/rules/Invariantes.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Script.h"
 #include "tests/game/PartidaGuardadaPrueba.h"
@@ -33,13 +32,11 @@ struct Final {
 // the places.
 Final JugarHastaElFinal(JuegoPrueba& j) {
     Final final;
-    for (int tick = 0; tick < kMaxTicks && !final.fin; ++tick) {
+    final.fallo = j.JugarHastaElFinal(kMaxTicks, [&] {
         if (forms::Script::Pending() == 0) forms::Script::AnswerMessageBox(forms::vbYes);
         if (ResponderPersona(j.V())) ++final.respuestasPersona;
-        j.Tick();
-        if (final.fallo.empty() && !j.PeliculaDeMovimiento()) final.fallo = ComprobarInvariantes(j.Juego());
-        final.fin = j.Ventana().JuegoFinalizado[0].Visible();
-    }
+    });
+    final.fin = j.Ventana().JuegoFinalizado[0].Visible();
     return final;
 }
 

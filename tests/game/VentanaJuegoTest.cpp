@@ -12,30 +12,16 @@
 #include "platform/forms/Script.h"
 #include "tests/game/DialogosPrueba.h"
 #include "tests/game/JuegoPrueba.h"
+#include "tests/platform/TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tesk::prueba {
 namespace {
 
 using forms::Script;
-
-int Contar(const MediosFalsos& medios, OrdenMedio::Clase clase, const std::string& carpeta) {
-    return static_cast<int>(std::count_if(medios.Ordenes().begin(), medios.Ordenes().end(),
-                                          [&](const OrdenMedio& o) { return o.clase == clase && o.carpeta == carpeta; }));
-}
-
-std::string LeerArchivo(const std::filesystem::path& ruta) {
-    std::ifstream entrada(ruta);
-    std::stringstream texto;
-    texto << entrada.rdbuf();
-    return texto.str();
-}
 
 // The window comes to the front: the auto-pause is armed from then on.
 void Activar(JuegoPrueba& j) {
@@ -46,7 +32,7 @@ TEST(Arranque, TheWindowShowsOnTheFirstTickWithTuneOneAndNoGame) {
     JuegoPrueba j;
     EXPECT_FALSE(j.Ventana().Visible()) << "loaded hidden";
     EXPECT_EQ(j.Ventana().Caption(), "TESK - Brolan");
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Reproducir, "Midi"), 1) << "tune 1 starts with the window's load";
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Reproducir, "Midi").size(), 1u) << "tune 1 starts with the window's load";
     EXPECT_EQ(j.Medios().Ordenes().front().numero, 1);
     const std::size_t antes = j.Medios().Ordenes().size();
     j.Mostrar();
@@ -73,11 +59,11 @@ TEST(Arranque, TheEndWritesTheSettingsAndClosesTheDevices) {
     j.Ventana().Menu_Archivo[4].Click.Raise();
     EXPECT_FALSE(j.Ventana().Loaded()) << "Exit ends the program without asking";
     EXPECT_TRUE(Script::Log().empty());
-    const std::string ajustes = LeerArchivo(std::filesystem::path(carpeta) / "TeskGorte.INI");
+    const std::string ajustes = test::ReadFile(std::filesystem::path(carpeta) / "TeskGorte.INI");
     EXPECT_NE(ajustes.find("[TESK - BROLAN]"), std::string::npos) << ajustes;
     EXPECT_NE(ajustes.find("AppPath=" TESK_PROGRAM_DIR "\\"), std::string::npos) << ajustes;
     EXPECT_NE(ajustes.find("Idioma=1"), std::string::npos) << ajustes;
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Cerrar, "Midi"), 1);
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Cerrar, "Midi").size(), 1u);
 }
 
 TEST(Arranque, MediaPathsLieUnderTheProgramFolder) {
@@ -172,7 +158,7 @@ TEST(BucleJuego, LosingTheFrontPausesUntilThePauseButtonIsClicked) {
     EXPECT_EQ(j.Ventana().BotPausa.Top(), 189);
     EXPECT_FALSE(j.Ventana().Menu[1].Enabled());
     EXPECT_FALSE(j.Ventana().Timer_General.Enabled());
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Pausar, "Midi"), 1);
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Pausar, "Midi").size(), 1u);
     const int cuadro = j.V().Animacion().UltimoCuadro();
     const Vector lugar = j.V().Animacion().UltimoLugar();
     j.Tick(20);
@@ -186,7 +172,7 @@ TEST(BucleJuego, LosingTheFrontPausesUntilThePauseButtonIsClicked) {
     EXPECT_FALSE(j.Estado().Pausado);
     EXPECT_FALSE(j.Ventana().BotPausa.Visible());
     EXPECT_TRUE(j.Ventana().Menu[1].Enabled());
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Reanudar, "Midi"), 1);
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Reanudar, "Midi").size(), 1u);
     j.Tick(3);
     EXPECT_NE(j.V().Animacion().UltimoLugar(), lugar) << "the game goes on";
 }
@@ -267,7 +253,7 @@ TEST(BucleJuego, ASuspensionKeepsOnlyTheMusicGoing) {
     }
     EXPECT_FALSE(j.Estado().Pausado) << "no auto-pause while a dialog suspends the game";
     EXPECT_EQ(j.V().Animacion().UltimoLugar(), lugar);
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Pausar, "Midi"), 0) << "the music plays on";
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Pausar, "Midi").size(), 0u) << "the music plays on";
     j.V().Bucle().ReanudarJuego();
     j.Tick(2);
     EXPECT_NE(j.V().Animacion().UltimoLugar(), lugar);
@@ -284,10 +270,10 @@ TEST(BucleJuego, TheTuneGoesOnWhereItWasAfterAnAutoPausedQuestion) {
     Script::AnswerMessageBox(forms::vbYes, [&j] { j.Tick(3); });
     Script::ActInModalForm([] { CerrarConCaja(VentanaModal()); });
     j.Ventana().Menu_Archivo[0].Click.Raise();
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Pausar, "Midi"), 1) << "the question paused the game";
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Pausar, "Midi").size(), 1u) << "the question paused the game";
     j.Tick(5);
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Reanudar, "Midi"), 1);
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Reproducir, "Midi"), 1) << "the tune was not started again";
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Reanudar, "Midi").size(), 1u);
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Reproducir, "Midi").size(), 1u) << "the tune was not started again";
 }
 
 TEST(Menus, NewAndDemoAskOnlyAboutAChangedGame) {
@@ -346,11 +332,11 @@ TEST(Menus, MusicOffClosesTheTuneAndOnStartsItAgain) {
     musica.Click.Raise();
     EXPECT_FALSE(musica.Checked());
     EXPECT_FALSE(j.V().Medios().MusicaActiva());
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Cerrar, "Midi"), 1);
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Cerrar, "Midi").size(), 1u);
     musica.Click.Raise();
     EXPECT_TRUE(musica.Checked());
     EXPECT_TRUE(j.V().Medios().MusicaActiva());
-    EXPECT_EQ(Contar(j.Medios(), OrdenMedio::Reproducir, "Midi"), 2);
+    EXPECT_EQ(j.Medios().Ordenes(OrdenMedio::Reproducir, "Midi").size(), 2u);
 }
 
 TEST(Menus, HelpOpensThePageVisiblyAndAboutStartsTheShowcase) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A fresh, empty folder for the running test, removed afterwards, and the
-// whole text of a file in it.
+// whole text of a file, in it or anywhere.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +12,13 @@
 #include <string>
 
 namespace tesk::test {
+
+// The file's bytes; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
 
 class TestFolder {
 public:
@@ -32,11 +39,7 @@ public:
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(File(name), std::ios::binary) << text;
     }
-    std::string Read(const std::string& name) const {
-        std::ostringstream text;
-        text << std::ifstream(File(name), std::ios::binary).rdbuf();
-        return text.str();
-    }
+    std::string Read(const std::string& name) const { return ReadFile(File(name)); }
 
 private:
     std::filesystem::path path_;

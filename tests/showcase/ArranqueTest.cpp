@@ -1,7 +1,6 @@
 // About started as the game starts it: a program of its own, run from the
 // folder it lies in.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QProcess>
 
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "tests/platform/TestFolder.h"
 
 namespace tesk::showcase {
 namespace {
@@ -39,8 +39,8 @@ std::string AvisoDelPrograma(const fs::path& programa)
 TEST(ArranqueTest, FindsItsPictureFileInAFolderWhosePathIsLongerThan259Bytes)
 {
     platform::EnsureApplication();
-    const fs::path raiz = fs::path(testing::TempDir()) / ("about-" + std::to_string(::getpid()));
-    fs::path carpeta = raiz;
+    const test::TestFolder raiz;
+    fs::path carpeta = raiz.path();
     for (char c = 'a'; c < 'e'; ++c) carpeta /= std::string(70, c);
     ASSERT_GT(carpeta.string().size(), 259u);
     fs::create_directories(carpeta);
@@ -50,7 +50,6 @@ TEST(ArranqueTest, FindsItsPictureFileInAFolderWhosePathIsLongerThan259Bytes)
     EXPECT_EQ(AvisoDelPrograma(carpeta / "About"),
               "About: the picture file " + (carpeta / "about.rf").string() +
                   " is not a picture file: its directory is missing or damaged");
-    fs::remove_all(raiz);
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ DibEmpaquetado Tira()
     return dib;
 }
 
+// Each test runs in its own process, in parallel with the others: the
+// process's id keeps their files apart.
+fs::path RutaTemporal(const std::string& nombre)
+{
+    return fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + nombre);
+}
+
 // What a test file leaves out.
 enum class Falta { Nada, Fondo, PrimeraTira, FondoGrande };
 
@@ -67,9 +74,7 @@ std::string ArchivoDePrueba(Falta falta = Falta::Nada)
         if (falta != Falta::PrimeraTira || b.Tira != kBotones[0].Tira) imagenes.push_back({b.Tira, &tira});
     if (falta != Falta::PrimeraTira) imagenes.push_back({kBotones[0].Producto, &grande});
     imagenes.push_back({kBotones[1].Producto, &pequeño});
-    // Each test runs in its own process, in parallel with the others.
-    const std::string nombre = std::to_string(static_cast<int>(falta)) + "-about.rf";
-    const fs::path ruta = fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + nombre);
+    const fs::path ruta = RutaTemporal(std::to_string(static_cast<int>(falta)) + "-about.rf");
     std::ofstream(ruta, std::ios::binary) << aboutgen::EscribirArchivoRf(imagenes);
     return ruta.string();
 }
@@ -189,11 +194,6 @@ struct CasoSinImagenes {
 };
 
 void PrintTo(const CasoSinImagenes& c, std::ostream* os) { *os << c.nombre; }
-
-fs::path RutaTemporal(const std::string& nombre)
-{
-    return fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + nombre);
-}
 
 class SinImagenesTest : public VentanaTest, public testing::WithParamInterface<CasoSinImagenes> {
 protected:
