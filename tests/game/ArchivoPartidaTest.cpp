@@ -4,6 +4,7 @@
 #include "game/ArchivoPartida.h"
 #include "game/rules/Invariantes.h"
 #include "kit/Modulo_Basico.h"
+#include "tests/game/TextoPartida.h"
 
 #include <gtest/gtest.h>
 
@@ -24,27 +25,6 @@ LectorPartida LectorDeArchivo(const fs::path& archivo) {
         const auto* texto = std::get_if<std::string>(&valor);
         return texto ? *texto : std::string();
     };
-}
-
-// The keys as a file holds them after the writer: deleted keys are absent.
-LectorPartida LectorDeValores(const std::vector<ValorPartida>& valores) {
-    std::map<std::pair<std::string, std::string>, std::string> claves;
-    for (const ValorPartida& v : valores) {
-        if (v.Valor) claves[{v.Seccion, v.Clave}] = *v.Valor;
-        else claves.erase({v.Seccion, v.Clave});
-    }
-    return [claves](const std::string& seccion, const std::string& clave) {
-        const auto it = claves.find({seccion, clave});
-        if (it == claves.end()) return std::string();
-        const auto primero = it->second.find_first_not_of(' ');
-        return primero == std::string::npos ? std::string() : it->second.substr(primero);
-    };
-}
-
-EstadoJuego EstadoVacio() {
-    EstadoJuego juego;
-    juego.PrepararTablasFijas();
-    return juego;
 }
 
 std::string Leer(const fs::path& archivo, EstadoJuego& partida) {
@@ -118,7 +98,8 @@ TEST(LeerPartida, ReadsBackWhatTheWriterWrote) {
     EstadoJuego leida = EstadoVacio();
     ASSERT_EQ(Leer(kCorpus / "valid" / "mid_game.TSK", leida), "");
     EstadoJuego otra = EstadoVacio();
-    ASSERT_EQ(LeerPartida(LectorDeValores(ValoresPartida(leida)), otra), "");
+    const auto texto = TextoDePartida(leida);
+    ASSERT_EQ(LeerPartida(LectorDe(texto), otra), "");
     for (int s = 1; s <= kCasillas; ++s) {
         EXPECT_EQ(otra.Casillas[s].Dueño, leida.Casillas[s].Dueño) << s;
         EXPECT_EQ(otra.Casillas[s].Cantidad, leida.Casillas[s].Cantidad) << s;

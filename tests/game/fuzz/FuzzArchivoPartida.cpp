@@ -13,6 +13,7 @@
 #include "game/rules/AzarSembrado.h"
 #include "game/rules/PartidaSinVentana.h"
 #include "platform/detail/IniDocument.h"
+#include "tests/game/TextoPartida.h"
 
 using namespace tesk;
 using tesk::platform::detail::IniDocument;
@@ -25,20 +26,6 @@ constexpr int kMaxMovimientos = 300;
 {
     std::fprintf(stderr, "%s\n", que.c_str());
     std::abort();
-}
-
-LectorPartida LectorDe(const IniDocument& texto)
-{
-    return [&texto](const std::string& seccion, const std::string& clave) {
-        return texto.Value(seccion, clave).value_or(std::string());
-    };
-}
-
-EstadoJuego EstadoVacio()
-{
-    EstadoJuego juego;
-    juego.PrepararTablasFijas();
-    return juego;
 }
 
 bool MismasTablas(const EstadoJuego& a, const EstadoJuego& b)
@@ -57,11 +44,7 @@ bool MismasTablas(const EstadoJuego& a, const EstadoJuego& b)
 
 void ReleerLoEscrito(const EstadoJuego& leida)
 {
-    IniDocument escrito("");
-    for (const ValorPartida& v : ValoresPartida(leida)) {
-        if (v.Valor) escrito.Set(v.Seccion, v.Clave, *v.Valor);
-        else escrito.Remove(v.Seccion, v.Clave);
-    }
+    const IniDocument escrito = TextoDePartida(leida);
     EstadoJuego releida = EstadoVacio();
     if (const std::string fallo = LeerPartida(LectorDe(escrito), releida); !fallo.empty()) Fallo("written game refused: " + fallo);
     if (!MismasTablas(leida, releida)) Fallo("written game reads back different");
