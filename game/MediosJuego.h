@@ -62,7 +62,6 @@ public:
 
 private:
     bool AbrirTema(int tema);
-    void EmpezarTema();
     void FallaMusica();
     void ReproducirAmbiente();
     Vector CalcularPosicionVideo();
