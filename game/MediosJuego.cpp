@@ -47,8 +47,8 @@ bool ReproducirDesdeInicio(ControlMci& mci, std::int32_t flags = 0) {
 
 } // namespace
 
-MediosJuego::MediosJuego(Form1& ventana, EstadoJuego& juego, const std::string& rutaAplicacion)
-    : ventana_(ventana), juego_(juego), rutaAplicacion_(rutaAplicacion) {}
+MediosJuego::MediosJuego(Form1& ventana, EstadoJuego& juego, ReglasJuego& reglas, const std::string& rutaAplicacion)
+    : ventana_(ventana), juego_(juego), reglas_(reglas), rutaAplicacion_(rutaAplicacion) {}
 
 void MediosJuego::Inicializar() {
     mciVideoCentral_.MciObjetoDestino(ventana_.Tablero);
@@ -232,12 +232,12 @@ void MediosJuego::VigilarVideoCentral() {
         return;
     }
     CerrarVideoCentral();
-    reglas_->ContinuarJuego();
+    reglas_.ContinuarJuego();
 }
 
 void MediosJuego::CortarVideo() {
     CerrarVideoCentral();
-    reglas_->ContinuarJuego();
+    reglas_.ContinuarJuego();
 }
 
 void MediosJuego::CerrarVideoCentral() {

@@ -23,10 +23,9 @@ struct EstadoVentana;
 
 class MotorAnimacion {
 public:
-    MotorAnimacion(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado);
+    // `reglas` is the turn flow that film ends report to.
+    MotorAnimacion(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado, ReglasJuego& reglas);
 
-    // The turn flow that film ends report to; set once, before any film.
-    void Reglas(ReglasJuego& reglas) { reglas_ = &reglas; }
     // Binds both sprites to the board and loads the corner die faces.
     void Inicializar();
 
@@ -62,7 +61,7 @@ private:
     Form1& ventana_;
     EstadoJuego& juego_;
     EstadoVentana& estado_;
-    ReglasJuego* reglas_ = nullptr;
+    ReglasJuego& reglas_;
     ControlPelicula pelicula_;
     std::map<int, std::unique_ptr<ControlDC>> tiras_;
     Proyector proyectorMovil_;

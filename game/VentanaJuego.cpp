@@ -35,13 +35,11 @@ constexpr std::int32_t kControlSilencio = 0x20010002;
 } // namespace
 
 VentanaJuego::VentanaJuego(DatosPrograma& programa, Azar& azar)
-    : programa_(programa), medios_(ventana_, juego_, programa.RutaAplicacion), reglas_(juego_, *this, azar),
+    : programa_(programa), reglas_(juego_, *this, azar), medios_(ventana_, juego_, reglas_, programa.RutaAplicacion),
       bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_, dadoPequeño_),
       menus_(ventana_, juego_, estado_, programa, reglas_, medios_, bucle_),
       selector_(ventana_, juego_, estado_, tablero_, reglas_),
       mensajes_(ventana_, juego_, estado_, reglas_, medios_, dadoPequeño_, selector_) {
-    animacion_.Reglas(reglas_);
-    medios_.Reglas(reglas_);
     ConectarEventos();
 }
 
