@@ -1,5 +1,6 @@
 #include "game/VentanaJuego.h"
 
+#include "game/Ajustes.h"
 #include "game/ArmarPelicula.h"
 #include "game/Confirmar.h"
 #include "game/Conversiones.h"
@@ -7,20 +8,16 @@
 #include "game/geometry/GeometriaTablero.h"
 #include "kit/Manejo_Fuentes.h"
 #include "kit/Manejo_de_Texto.h"
-#include "kit/Modulo_Basico.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "platform/forms/App.h"
 #include "platform/media/BibliotecaZRLib.h"
 
-#include <iostream>
-
 namespace tesk {
 
 namespace {
 
-constexpr char kSeccion[] = "TESK - BROLAN";
 constexpr int kBitmapTablero = 41;
 constexpr int kMenuVolumen = 5;
 constexpr int kMenuDemo = 7;
@@ -164,8 +161,7 @@ void VentanaJuego::CrearDadoPequeño() {
 }
 
 void VentanaJuego::Form_Unload() {
-    if (!EscribirIni(kSeccion, "Idioma", static_cast<double>(programa_.IdiomaActual)))
-        std::cerr << "Teskplay: the settings file " << ArchivoIni() << " could not be written\n";
+    EscribirAjuste("Idioma", static_cast<double>(programa_.IdiomaActual));
     TerminarPrograma();
 }
 
