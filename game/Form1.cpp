@@ -138,22 +138,22 @@ void Form1::CrearEtiquetasEImagenes() {
 }
 
 void Form1::CrearMenus() {
-    forms::Menu& archivo = Menu.Add(0, *this, "File");
-    Menu_Archivo.Add(0, archivo, "New...", "Ctrl+N");
-    Menu_Archivo.Add(3, archivo, "-");
-    Menu_Archivo.Add(4, archivo, "Exit", "Ctrl+S");
+    forms::Menu& archivo = Menu.Add(kMenuArchivo, *this, "File");
+    Menu_Archivo.Add(kItemNuevo, archivo, "New...", "Ctrl+N");
+    Menu_Archivo.Add(kSeparadorArchivo, archivo, "-");
+    Menu_Archivo.Add(kItemSalir, archivo, "Exit", "Ctrl+S");
 
-    forms::Menu& opciones = Menu.Add(1, *this, "Options");
-    Menu_Opciones.Add(0, opciones, "Music", "Ctrl+M").Checked(true);
-    Menu_Opciones.Add(1, opciones, "Sounds", "Ctrl+O").Checked(true);
-    Menu_Opciones.Add(2, opciones, "Animations", "Ctrl+X").Checked(true);
-    Menu_Opciones.Add(3, opciones, "-");
-    Menu_Opciones.Add(5, opciones, "Volume Control");
-    Menu_Opciones.Add(7, opciones, "Demo");
+    forms::Menu& opciones = Menu.Add(kMenuOpciones, *this, "Options");
+    Menu_Opciones.Add(kItemMusica, opciones, "Music", "Ctrl+M").Checked(true);
+    Menu_Opciones.Add(kItemSonidos, opciones, "Sounds", "Ctrl+O").Checked(true);
+    Menu_Opciones.Add(kItemAnimaciones, opciones, "Animations", "Ctrl+X").Checked(true);
+    Menu_Opciones.Add(kSeparadorOpciones, opciones, "-");
+    Menu_Opciones.Add(kItemVolumen, opciones, "Volume Control");
+    Menu_Opciones.Add(kItemDemo, opciones, "Demo");
 
-    forms::Menu& ayuda = Menu.Add(2, *this, "Help");
-    Menu_Ayuda.Add(0, ayuda, "Tesk help");
-    Menu_Ayuda.Add(1, ayuda, "About", "Ctrl+D");
+    forms::Menu& ayuda = Menu.Add(kMenuAyuda, *this, "Help");
+    Menu_Ayuda.Add(kItemAyuda, ayuda, "Tesk help");
+    Menu_Ayuda.Add(kItemAcercaDe, ayuda, "About", "Ctrl+D");
 }
 
 } // namespace tesk

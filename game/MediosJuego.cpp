@@ -15,7 +15,6 @@ namespace tesk {
 
 namespace {
 
-constexpr int kMenuMusica = 0;
 constexpr int kBitmapMarcoVideo = 18;
 // Open and play flags the game has always passed to its clips.
 constexpr std::int32_t kAbrirVideo = 0x100000;
@@ -80,8 +79,8 @@ bool MediosJuego::AbrirTema(int tema) {
 
 void MediosJuego::FallaMusica() {
     mciMusica_.MciClose();
-    ventana_.Menu_Opciones[kMenuMusica].Enabled(false);
-    ventana_.Menu_Opciones[kMenuMusica].Checked(false);
+    ventana_.Menu_Opciones[Form1::kItemMusica].Enabled(false);
+    ventana_.Menu_Opciones[Form1::kItemMusica].Checked(false);
     musicaActiva_ = false;
 }
 
