@@ -43,8 +43,12 @@ public:
     void BorrarSpriteMovil();
     // Esc: the next tick jumps to the film's last frame.
     void SaltarPelicula() { saltarPelicula_ = true; }
-    // A new game: no film runs.
-    void Detener() { peliculaActiva_ = false; }
+    // A new game: no film runs, and an Esc meant for the old one skips
+    // nothing of the next.
+    void Detener() {
+        peliculaActiva_ = false;
+        saltarPelicula_ = false;
+    }
 
     // The sprite as the last tick drew it: its strip, frame and top-left.
     int TiraActual() const { return tiraActual_; }
