@@ -22,7 +22,6 @@ constexpr int kTeclaF3 = 114;
 constexpr int kTeclaPausa = 19;
 constexpr int kMayusControlAlt = 7;
 constexpr int kTicksEsperaTirada = 9;
-constexpr int kMenus = 3;
 
 } // namespace
 
@@ -106,7 +105,7 @@ void BucleJuego::ReanudarJuego() {
 }
 
 void BucleJuego::HabilitarMenus(bool habilitar) {
-    for (int i = 0; i < kMenus; ++i) ventana_.Menu[i].Enabled(habilitar);
+    for (int i = 0; i < Form1::kMenus; ++i) ventana_.Menu[i].Enabled(habilitar);
 }
 
 // While paused only the pause keys act, and they change nothing.

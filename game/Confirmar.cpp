@@ -1,14 +1,13 @@
 #include "game/Confirmar.h"
 
-#include "kit/Manejo_de_Texto.h"
+#include "game/TextosJuego.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 
 namespace tesk {
 
 bool Confirmar(const forms::Form& ventana, int texto, int iconos) {
-    const int respuesta =
-        forms::MsgBox(Texto(static_cast<std::int16_t>(texto)), forms::vbYesNo + iconos, "TESK - BROLAN");
+    const int respuesta = forms::MsgBox(TextoDe(texto), forms::vbYesNo + iconos, "TESK - BROLAN");
     return respuesta == forms::vbYes && ventana.Loaded();
 }
 

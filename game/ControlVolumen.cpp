@@ -68,9 +68,7 @@ void ControlVolumen::CrearObjetosVolumen() {
 // Each slot runs up the middle of its track: 0 % at the bottom, 95 % at the
 // top; a new slider keeps the value 50 it starts with.
 void ControlVolumen::ConfigurarObjetosVolumen() {
-    ComAceptar->Destino(BotAceptar);
-    ComAceptar->DeclararTimer(TimAceptar);
-    ComAceptar->CargarImagen(ImgAceptar);
+    Vincular(*ComAceptar, BotAceptar, TimAceptar, ImgAceptar);
     for (const Deslizador& d : deslizadores_) {
         ControlSlide& slider = *d.control;
         slider.CargarImagenRanura(d.ranura);

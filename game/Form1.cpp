@@ -102,16 +102,15 @@ void Form1::CrearEtiquetasEImagenes() {
         i.Visible(false);
         i.Picture(dibujo);
     };
-    auto contadorMeta = [&](int jugador, float x, float y, win::COLORREF color) {
-        PrepararEtiqueta(etiqueta(EtiquetaSup, jugador, x, y, 29, 67), color, Comic(36), "0");
-    };
-    auto sombraMeta = [&](int jugador, float x, float y, win::COLORREF color) {
-        PrepararEtiqueta(etiqueta(EtiquetaInf, jugador, x, y, 29, 67), color, Comic(36), "0");
+    // A goal counter (EtiquetaSup) or its shadow (EtiquetaInf).
+    auto contadorMeta = [&](forms::ControlArray<forms::Label>& arreglo, int jugador, float x, float y,
+                            win::COLORREF color) {
+        PrepararEtiqueta(etiqueta(arreglo, jugador, x, y, 29, 67), color, Comic(36), "0");
     };
 
     PrepararFinJuego(etiqueta(JuegoFinalizado, 0, 409, 329, 138, 38), RGB(0, 128, 0));
-    contadorMeta(1, 396, -5, RGB(255, 255, 0));
-    sombraMeta(1, 399, -3, RGB(0, 0, 0));
+    contadorMeta(EtiquetaSup, 1, 396, -5, RGB(255, 255, 0));
+    contadorMeta(EtiquetaInf, 1, 399, -3, RGB(0, 0, 0));
     imagen(fich2, 1, 270, 284, iconoElegido);
     imagen(fich, 1, 271, 248, icono);
     imagen(fich2, 3, 326, 248, iconoElegido);
@@ -126,34 +125,34 @@ void Form1::CrearEtiquetasEImagenes() {
     PrepararEtiqueta(*numero_bocadillo, RGB(255, 152, 0), Comic(36), "1");
     men2 = std::make_unique<forms::Label>(Tablero, 385.0f, 196.0f, 58.0f, 18.0f);
     PrepararEtiqueta(*men2, RGB(0, 0, 255), Comic(9.75));
-    contadorMeta(2, 212, -6, RGB(0, 255, 255));
-    contadorMeta(3, 208, 375, RGB(255, 0, 0));
-    contadorMeta(4, 396, 375, RGB(0, 255, 0));
+    contadorMeta(EtiquetaSup, 2, 212, -6, RGB(0, 255, 255));
+    contadorMeta(EtiquetaSup, 3, 208, 375, RGB(255, 0, 0));
+    contadorMeta(EtiquetaSup, 4, 396, 375, RGB(0, 255, 0));
     PrepararEtiqueta(etiqueta(LabelMensaje, 0, 162.4f, 67.6f, 41, 19), RGB(0, 0, 0), Comic(9.75, true));
     PrepararEtiqueta(etiqueta(LabelMensaje, 1, 205.4f, 92.6f, 41, 19), RGB(0, 0, 0), Comic(9.75, true));
-    sombraMeta(2, 215, -4, RGB(0, 0, 0));
-    sombraMeta(4, 399, 377, kTextoVentanaSistema);
-    sombraMeta(3, 210, 377, RGB(0, 0, 0));
+    contadorMeta(EtiquetaInf, 2, 215, -4, RGB(0, 0, 0));
+    contadorMeta(EtiquetaInf, 4, 399, 377, kTextoVentanaSistema);
+    contadorMeta(EtiquetaInf, 3, 210, 377, RGB(0, 0, 0));
     PrepararFinJuego(etiqueta(JuegoFinalizado, 1, 227, 312, 138, 76), RGB(0, 0, 0));
 }
 
 void Form1::CrearMenus() {
-    forms::Menu& archivo = Menu.Add(0, *this, "File");
-    Menu_Archivo.Add(0, archivo, "New...", "Ctrl+N");
-    Menu_Archivo.Add(3, archivo, "-");
-    Menu_Archivo.Add(4, archivo, "Exit", "Ctrl+S");
+    forms::Menu& archivo = Menu.Add(kMenuArchivo, *this, "File");
+    Menu_Archivo.Add(kItemNuevo, archivo, "New...", "Ctrl+N");
+    Menu_Archivo.Add(kSeparadorArchivo, archivo, "-");
+    Menu_Archivo.Add(kItemSalir, archivo, "Exit", "Ctrl+S");
 
-    forms::Menu& opciones = Menu.Add(1, *this, "Options");
-    Menu_Opciones.Add(0, opciones, "Music", "Ctrl+M").Checked(true);
-    Menu_Opciones.Add(1, opciones, "Sounds", "Ctrl+O").Checked(true);
-    Menu_Opciones.Add(2, opciones, "Animations", "Ctrl+X").Checked(true);
-    Menu_Opciones.Add(3, opciones, "-");
-    Menu_Opciones.Add(5, opciones, "Volume Control");
-    Menu_Opciones.Add(7, opciones, "Demo");
+    forms::Menu& opciones = Menu.Add(kMenuOpciones, *this, "Options");
+    Menu_Opciones.Add(kItemMusica, opciones, "Music", "Ctrl+M").Checked(true);
+    Menu_Opciones.Add(kItemSonidos, opciones, "Sounds", "Ctrl+O").Checked(true);
+    Menu_Opciones.Add(kItemAnimaciones, opciones, "Animations", "Ctrl+X").Checked(true);
+    Menu_Opciones.Add(kSeparadorOpciones, opciones, "-");
+    Menu_Opciones.Add(kItemVolumen, opciones, "Volume Control");
+    Menu_Opciones.Add(kItemDemo, opciones, "Demo");
 
-    forms::Menu& ayuda = Menu.Add(2, *this, "Help");
-    Menu_Ayuda.Add(0, ayuda, "Tesk help");
-    Menu_Ayuda.Add(1, ayuda, "About", "Ctrl+D");
+    forms::Menu& ayuda = Menu.Add(kMenuAyuda, *this, "Help");
+    Menu_Ayuda.Add(kItemAyuda, ayuda, "Tesk help");
+    Menu_Ayuda.Add(kItemAcercaDe, ayuda, "About", "Ctrl+D");
 }
 
 } // namespace tesk

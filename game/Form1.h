@@ -50,6 +50,25 @@ public:
     forms::Timer Timer_General{*this, 65, false};
     forms::PictureBox Loader{*this, 10, 289, 80, 32};
 
+    // The menus and their items by index, as the design numbers them. The
+    // File menu has no Save item; one added takes kItemGuardar.
+    static constexpr int kMenuArchivo = 0;
+    static constexpr int kMenuOpciones = 1;
+    static constexpr int kMenuAyuda = 2;
+    static constexpr int kMenus = 3;
+    static constexpr int kItemNuevo = 0;
+    static constexpr int kItemGuardar = 2;
+    static constexpr int kSeparadorArchivo = 3;
+    static constexpr int kItemSalir = 4;
+    static constexpr int kItemMusica = 0;
+    static constexpr int kItemSonidos = 1;
+    static constexpr int kItemAnimaciones = 2;
+    static constexpr int kSeparadorOpciones = 3;
+    static constexpr int kItemVolumen = 5;
+    static constexpr int kItemDemo = 7;
+    static constexpr int kItemAyuda = 0;
+    static constexpr int kItemAcercaDe = 1;
+
     forms::ControlArray<forms::Menu> Menu{"Menu"};
     forms::ControlArray<forms::MenuItem> Menu_Archivo{"Menu_Archivo"};
     forms::ControlArray<forms::MenuItem> Menu_Opciones{"Menu_Opciones"};

@@ -15,7 +15,6 @@ namespace tesk {
 
 namespace {
 
-constexpr int kMenuMusica = 0;
 constexpr int kBitmapMarcoVideo = 18;
 // Open and play flags the game has always passed to its clips.
 constexpr std::int32_t kAbrirVideo = 0x100000;
@@ -31,6 +30,7 @@ constexpr std::int32_t kModoEnPausa = static_cast<std::int32_t>(win::MCI_MODE_PA
 
 constexpr int kMarcaInicioBucle = 2;
 constexpr int kUltimaMarcaDeCambio = 16;
+constexpr int kFinalesPorAmbiente = 4;
 
 // A clip placed at its own size at `lugar` of the board.
 bool Colocar(ControlMci& mci, Punto lugar) {
@@ -38,10 +38,16 @@ bool Colocar(ControlMci& mci, Punto lugar) {
     return (mci.MciAjustarVentana(0, false, false) != 0) || fallo;
 }
 
+// Plays `mci` again from its start; true when either call failed.
+bool ReproducirDesdeInicio(ControlMci& mci, std::int32_t flags = 0) {
+    const bool fallo = mci.MciReset() != 0;
+    return (mci.MciPlay(flags) != 0) || fallo;
+}
+
 } // namespace
 
-MediosJuego::MediosJuego(Form1& ventana, EstadoJuego& juego, const std::string& rutaAplicacion)
-    : ventana_(ventana), juego_(juego), rutaAplicacion_(rutaAplicacion) {}
+MediosJuego::MediosJuego(Form1& ventana, EstadoJuego& juego, ReglasJuego& reglas, const std::string& rutaAplicacion)
+    : ventana_(ventana), juego_(juego), reglas_(reglas), rutaAplicacion_(rutaAplicacion) {}
 
 void MediosJuego::Inicializar() {
     mciVideoCentral_.MciObjetoDestino(ventana_.Tablero);
@@ -68,21 +74,13 @@ void MediosJuego::IniciarMusica() {
 bool MediosJuego::AbrirTema(int tema) {
     bool fallo = mciMusica_.MciOpen(Ruta(kMedioTema, tema), kEsperar) != 0;
     fallo = (mciMusica_.MciFormatoTiempo(kMilisegundos) != 0) || fallo;
-    fallo = (mciMusica_.MciReset() != 0) || fallo;
-    return (mciMusica_.MciPlay() != 0) || fallo;
-}
-
-void MediosJuego::EmpezarTema() {
-    estadoMusica_ = 0;
-    const bool fallo = AbrirTema(juego_.JugadorActual);
-    temaMusica_ = juego_.JugadorActual;
-    if (fallo) FallaMusica();
+    return ReproducirDesdeInicio(mciMusica_) || fallo;
 }
 
 void MediosJuego::FallaMusica() {
     mciMusica_.MciClose();
-    ventana_.Menu_Opciones[kMenuMusica].Enabled(false);
-    ventana_.Menu_Opciones[kMenuMusica].Checked(false);
+    ventana_.Menu_Opciones[Form1::kItemMusica].Enabled(false);
+    ventana_.Menu_Opciones[Form1::kItemMusica].Checked(false);
     musicaActiva_ = false;
 }
 
@@ -93,14 +91,12 @@ void MediosJuego::VigilarMusica() {
     case 0:
         if (!sonando) {
             mciMusica_.MciFrom(marcas[kMarcaInicioBucle]);
-            bool fallo = mciMusica_.MciReset() != 0;
-            fallo = (mciMusica_.MciPlay() != 0) || fallo;
-            if (fallo) FallaMusica();
+            if (ReproducirDesdeInicio(mciMusica_)) FallaMusica();
         }
         break;
     case 1: {
         if (!sonando) {
-            EmpezarTema();
+            IniciarMusica();
             break;
         }
         estadoMusica_ = 2;
@@ -112,7 +108,7 @@ void MediosJuego::VigilarMusica() {
         break;
     }
     case 2:
-        if (mciMusica_.MciPosicion() > marcaCambio_ || !sonando) EmpezarTema();
+        if (mciMusica_.MciPosicion() > marcaCambio_ || !sonando) IniciarMusica();
         break;
     default: break;
     }
@@ -132,8 +128,7 @@ void MediosJuego::ReproducirVideoPersonaje() {
     const int j = juego_.JugadorActual;
     bool fallo = false;
     if (jugadorVideo_ == j) {
-        fallo = mciPersonaje_.MciReset() != 0;
-        fallo = (mciPersonaje_.MciPlay(kReproducirVideo) != 0) || fallo;
+        fallo = ReproducirDesdeInicio(mciPersonaje_, kReproducirVideo);
     } else {
         DetenerVideoPersonaje();
         jugadorVideo_ = j;
@@ -162,15 +157,11 @@ void MediosJuego::VigilarAmbiente() {
         return;
     }
     if (mciPersonaje_.MciEstado() != kModoParado) return;
-    if (++contadorFinales_ <= 5) {
-        ++contadorFinales_;
-    } else {
+    if (++contadorFinales_ == kFinalesPorAmbiente) {
         contadorFinales_ = 0;
         ReproducirAmbiente();
     }
-    bool fallo = mciPersonaje_.MciReset() != 0;
-    fallo = (mciPersonaje_.MciPlay() != 0) || fallo;
-    if (fallo) DetenerVideoPersonaje();
+    if (ReproducirDesdeInicio(mciPersonaje_)) DetenerVideoPersonaje();
 }
 
 // One of the four ambient clips, never the last one again, played to its end
@@ -240,12 +231,12 @@ void MediosJuego::VigilarVideoCentral() {
         return;
     }
     CerrarVideoCentral();
-    reglas_->ContinuarJuego();
+    reglas_.ContinuarJuego();
 }
 
 void MediosJuego::CortarVideo() {
     CerrarVideoCentral();
-    reglas_->ContinuarJuego();
+    reglas_.ContinuarJuego();
 }
 
 void MediosJuego::CerrarVideoCentral() {

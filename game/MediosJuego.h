@@ -20,10 +20,9 @@ class ReglasJuego;
 
 class MediosJuego {
 public:
-    MediosJuego(Form1& ventana, EstadoJuego& juego, const std::string& rutaAplicacion);
+    // `reglas` is the turn flow that the end of the clips hands back to.
+    MediosJuego(Form1& ventana, EstadoJuego& juego, ReglasJuego& reglas, const std::string& rutaAplicacion);
 
-    // The turn flow that the end of the clips hands back to; set once.
-    void Reglas(ReglasJuego& reglas) { reglas_ = &reglas; }
     // Puts the clips on the board and sizes the store of its middle.
     void Inicializar();
 
@@ -62,7 +61,6 @@ public:
 
 private:
     bool AbrirTema(int tema);
-    void EmpezarTema();
     void FallaMusica();
     void ReproducirAmbiente();
     Vector CalcularPosicionVideo();
@@ -72,8 +70,8 @@ private:
 
     Form1& ventana_;
     EstadoJuego& juego_;
+    ReglasJuego& reglas_;
     std::string rutaAplicacion_;
-    ReglasJuego* reglas_ = nullptr;
 
     ControlMci mciMusica_;
     ControlMci mciPersonaje_;

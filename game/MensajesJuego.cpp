@@ -6,11 +6,11 @@
 #include "game/Form1.h"
 #include "game/MediosJuego.h"
 #include "game/SelectorFichas.h"
+#include "game/TextosJuego.h"
 #include "game/geometry/GeometriaTablero.h"
 #include "game/geometry/LugaresTablero.h"
 #include "game/rules/ReglasJuego.h"
 #include "kit/ControlProyector.h"
-#include "kit/Manejo_de_Texto.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/Window.h"
 
@@ -30,8 +30,6 @@ constexpr int kTextoMover = 60;
 constexpr int kTextoTodas = 61;
 constexpr int kTextoOk = 62;
 constexpr int kMaxIconos = 4;
-
-std::string TextoDe(int n) { return Texto(static_cast<std::int16_t>(n)); }
 
 } // namespace
 

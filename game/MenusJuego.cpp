@@ -1,14 +1,15 @@
 #include "game/MenusJuego.h"
 
 #include "game/BucleJuego.h"
-#include "game/ControlVolumen.h"
 #include "game/Confirmar.h"
+#include "game/ControlVolumen.h"
 #include "game/DatosPrograma.h"
 #include "game/EstadoVentana.h"
 #include "game/Form1.h"
 #include "game/MediosJuego.h"
 #include "game/Nuevo.h"
 #include "game/PaginaAyuda.h"
+#include "game/TextosJuego.h"
 #include "game/rules/ReglasJuego.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/Shell.h"
@@ -18,12 +19,7 @@ namespace tesk {
 
 namespace {
 
-constexpr int kTextoAbandonar = 45;
 constexpr int kTextoDemo = 63;
-
-enum MenuArchivo { kNuevo = 0, kSalir = 4 };
-enum MenuOpciones { kMusica = 0, kSonidos = 1, kAnimaciones = 2, kVolumen = 5, kDemo = 7 };
-enum MenuAyuda { kAyuda = 0, kAcercaDe = 1 };
 
 } // namespace
 
@@ -33,24 +29,24 @@ MenusJuego::MenusJuego(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado
       bucle_(bucle) {}
 
 void MenusJuego::Menu_Archivo_Click(int Index) {
-    if (Index == kNuevo) Nuevo();
-    if (Index == kSalir) ventana_.Unload();
+    if (Index == Form1::kItemNuevo) Nuevo();
+    if (Index == Form1::kItemSalir) ventana_.Unload();
 }
 
 void MenusJuego::Menu_Opciones_Click(int Index) {
     switch (Index) {
-    case kMusica: Musica(); break;
-    case kSonidos: Sonidos(); break;
-    case kAnimaciones: Animaciones(); break;
-    case kVolumen: ControlVolumen(); break;
-    case kDemo: Demo(); break;
+    case Form1::kItemMusica: Musica(); break;
+    case Form1::kItemSonidos: Sonidos(); break;
+    case Form1::kItemAnimaciones: Animaciones(); break;
+    case Form1::kItemVolumen: ControlVolumen(); break;
+    case Form1::kItemDemo: Demo(); break;
     default: break;
     }
 }
 
 void MenusJuego::Menu_Ayuda_Click(int Index) {
-    if (Index == kAyuda) AbrirPaginaAyuda(ventana_.hWnd(), programa_.RutaAplicacion);
-    if (Index == kAcercaDe) AcercaDe();
+    if (Index == Form1::kItemAyuda) AbrirPaginaAyuda(ventana_.hWnd(), programa_.RutaAplicacion);
+    if (Index == Form1::kItemAcercaDe) AcercaDe();
 }
 
 void MenusJuego::Nuevo() {
@@ -69,7 +65,7 @@ void MenusJuego::EmpezarPartida(bool demo) {
 }
 
 void MenusJuego::Musica() {
-    forms::MenuItem& item = ventana_.Menu_Opciones[kMusica];
+    forms::MenuItem& item = ventana_.Menu_Opciones[Form1::kItemMusica];
     if (item.Checked()) {
         medios_.ApagarMusica();
         item.Checked(false);
@@ -80,12 +76,12 @@ void MenusJuego::Musica() {
 }
 
 void MenusJuego::Sonidos() {
-    ventana_.Menu_Opciones[kSonidos].Checked(Silencio());
+    ventana_.Menu_Opciones[Form1::kItemSonidos].Checked(Silencio());
     FijarSilencio(!Silencio());
 }
 
 void MenusJuego::Animaciones() {
-    ventana_.Menu_Opciones[kAnimaciones].Checked(medios_.VideosApagados());
+    ventana_.Menu_Opciones[Form1::kItemAnimaciones].Checked(medios_.VideosApagados());
     medios_.VideosApagados(!medios_.VideosApagados());
     if (!medios_.VideosApagados() && juego_.MensajeVisible) medios_.ReproducirVideoPersonaje();
     juego_.CantidadVideos = 0;

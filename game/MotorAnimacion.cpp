@@ -30,8 +30,8 @@ constexpr std::array<int, 5> kCuadroSalida{0, 1, 0, 3, 2};
 
 } // namespace
 
-MotorAnimacion::MotorAnimacion(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado)
-    : ventana_(ventana), juego_(juego), estado_(estado) {}
+MotorAnimacion::MotorAnimacion(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado, ReglasJuego& reglas)
+    : ventana_(ventana), juego_(juego), estado_(estado), reglas_(reglas) {}
 
 void MotorAnimacion::Inicializar() {
     proyectorMovil_.ObjetoDestino(ventana_.Tablero);
@@ -146,7 +146,7 @@ void MotorAnimacion::AvanzarPelicula() {
         }
         peliculaActiva_ = false;
         juego_.Ancla = juego_.Ancla - kPuntoApoyo[juego_.JugadorActual][juego_.CuadroApoyo];
-        reglas_->TerminarAnimacion(-t);
+        reglas_.TerminarAnimacion(-t);
         return;
     }
 

@@ -23,10 +23,9 @@ struct EstadoVentana;
 
 class MotorAnimacion {
 public:
-    MotorAnimacion(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado);
+    // `reglas` is the turn flow that film ends report to.
+    MotorAnimacion(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado, ReglasJuego& reglas);
 
-    // The turn flow that film ends report to; set once, before any film.
-    void Reglas(ReglasJuego& reglas) { reglas_ = &reglas; }
     // Binds both sprites to the board and loads the corner die faces.
     void Inicializar();
 
@@ -44,8 +43,12 @@ public:
     void BorrarSpriteMovil();
     // Esc: the next tick jumps to the film's last frame.
     void SaltarPelicula() { saltarPelicula_ = true; }
-    // A new game: no film runs.
-    void Detener() { peliculaActiva_ = false; }
+    // A new game: no film runs, and an Esc meant for the old one skips
+    // nothing of the next.
+    void Detener() {
+        peliculaActiva_ = false;
+        saltarPelicula_ = false;
+    }
 
     // The sprite as the last tick drew it: its strip, frame and top-left.
     int TiraActual() const { return tiraActual_; }
@@ -62,7 +65,7 @@ private:
     Form1& ventana_;
     EstadoJuego& juego_;
     EstadoVentana& estado_;
-    ReglasJuego* reglas_ = nullptr;
+    ReglasJuego& reglas_;
     ControlPelicula pelicula_;
     std::map<int, std::unique_ptr<ControlDC>> tiras_;
     Proyector proyectorMovil_;

@@ -36,13 +36,6 @@ void PrepararTitulo(forms::Label& titulo, win::COLORREF color) {
     titulo.AutoSize(true);
 }
 
-template <class Control>
-void Vincular(Control& control, forms::PictureBox& cara, forms::Timer& timer, forms::PictureBox& tira) {
-    control.Destino(cara);
-    control.DeclararTimer(timer);
-    control.CargarImagen(tira);
-}
-
 } // namespace
 
 Nuevo::Nuevo(std::uint8_t idioma, std::array<int, kJugadores + 1>& TipoJugador, bool& PausaAutomatica)

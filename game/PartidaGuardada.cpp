@@ -3,8 +3,8 @@
 #include "game/ArchivoPartida.h"
 #include "game/Confirmar.h"
 #include "game/DatosPrograma.h"
+#include "game/TextosJuego.h"
 #include "game/VentanaJuego.h"
-#include "kit/Manejo_de_Texto.h"
 #include "kit/Modulo_Basico.h"
 #include "platform/Paths.h"
 #include "platform/forms/MsgBox.h"
@@ -17,10 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTextoAbandonar = 45;
 constexpr int kTextoNoEsPartida = 51;
 constexpr char kTituloAviso[] = "TESK";
-constexpr int kMenuGuardar = 2;
 constexpr long kFlagsGuardar = 0x28000E;
 constexpr long kFlagsAbrir = 0x28100E;
 constexpr char kFiltroGuardar[] = " Archivos de TESK (*.TSK)|*.tsk|";
@@ -90,7 +88,7 @@ void PartidaGuardada::AbrirPartida() {
         return LeerValor(ruta, seccion, clave);
     };
     if (!LeerPartida(leer, leida).empty()) {
-        forms::MsgBox(Texto(kTextoNoEsPartida), forms::vbOKOnly, kTituloAviso);
+        forms::MsgBox(TextoDe(kTextoNoEsPartida), forms::vbOKOnly, kTituloAviso);
         return;
     }
     Continuar(leida);
@@ -156,7 +154,7 @@ void PartidaGuardada::Continuar(const EstadoJuego& leida) {
 // The File menu's Save item, when the menu has one.
 void PartidaGuardada::HabilitarGuardar(bool habilitar) {
     auto& archivo = ventana_.Ventana().Menu_Archivo;
-    if (archivo.Contains(kMenuGuardar)) archivo[kMenuGuardar].Enabled(habilitar);
+    if (archivo.Contains(Form1::kItemGuardar)) archivo[Form1::kItemGuardar].Enabled(habilitar);
 }
 
 } // namespace tesk

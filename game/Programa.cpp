@@ -1,11 +1,10 @@
 #include "game/Programa.h"
 
+#include "game/Ajustes.h"
 #include "kit/Manejo_Fuentes.h"
 #include "kit/Manejo_de_Texto.h"
 #include "kit/Modulo_Basico.h"
 #include "kit/media/Sonido_WAVE.h"
-
-#include <iostream>
 
 namespace tesk {
 
@@ -20,8 +19,7 @@ void Programa::Main() {
     InicializarSonidos(2, 100, "Wave");
     InicializarSonidosIdioma(5, 100);
     FijarIdiomaSonido(1);
-    if (!EscribirIni("TESK - BROLAN", "AppPath", datos_.RutaAplicacion))
-        std::cerr << "Teskplay: the settings file " << ArchivoIni() << " could not be written\n";
+    EscribirAjuste("AppPath", datos_.RutaAplicacion);
     FijarIdiomaSonido(datos_.IdiomaActual);
     FijarIdiomaTexto(datos_.IdiomaActual);
     ventana_ = std::make_unique<VentanaJuego>(datos_, azar_);

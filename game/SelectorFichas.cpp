@@ -74,7 +74,10 @@ void SelectorFichas::Tablero_MouseUp(int, int, float X, float Y) {
     if (t == presionada) reglas_.SeleccionarFicha(t);
 }
 
+// Only the count bubble hears the pointer, so nothing is searched while it
+// is off.
 void SelectorFichas::Tablero_MouseMove(int, int, float X, float Y) {
+    if (!bocadilloActivo_) return;
     const int x = RedondearPar(X);
     const int y = RedondearPar(Y);
     for (int p = 1; p <= kJugadores; ++p) {
@@ -88,7 +91,6 @@ void SelectorFichas::Tablero_MouseMove(int, int, float X, float Y) {
 }
 
 void SelectorFichas::MostrarBocadillo(int casilla, Vector posicion) {
-    if (!bocadilloActivo_) return;
     forms::Label& numero = *ventana_.numero_bocadillo;
     if (casilla < 1 || casilla > kUltimaCasillaColumna) {
         casillaBocadillo_ = 0;

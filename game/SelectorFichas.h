@@ -32,13 +32,16 @@ public:
 
     // The token of `jugador` under the board point, or -1.
     int BuscarFichaEnPunto(int jugador, int x, int y);
-    void MostrarBocadillo(int casilla, Vector posicion);
 
     void Tablero_MouseDown(int Button, int Shift, float X, float Y);
     void Tablero_MouseMove(int Button, int Shift, float X, float Y);
     void Tablero_MouseUp(int Button, int Shift, float X, float Y);
 
 private:
+    // The count of `casilla` over the token at `posicion`; a square off the
+    // track and the home columns hides it.
+    void MostrarBocadillo(int casilla, Vector posicion);
+
     Form1& ventana_;
     const EstadoJuego& juego_;
     const EstadoVentana& estado_;

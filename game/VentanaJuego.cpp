@@ -1,29 +1,24 @@
 #include "game/VentanaJuego.h"
 
+#include "game/Ajustes.h"
 #include "game/ArmarPelicula.h"
 #include "game/Confirmar.h"
 #include "game/Conversiones.h"
 #include "game/FinJuego.h"
+#include "game/TextosJuego.h"
 #include "game/geometry/GeometriaTablero.h"
 #include "kit/Manejo_Fuentes.h"
-#include "kit/Manejo_de_Texto.h"
-#include "kit/Modulo_Basico.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "platform/forms/App.h"
 #include "platform/media/BibliotecaZRLib.h"
 
-#include <iostream>
-
 namespace tesk {
 
 namespace {
 
-constexpr char kSeccion[] = "TESK - BROLAN";
 constexpr int kBitmapTablero = 41;
-constexpr int kMenuVolumen = 5;
-constexpr int kMenuDemo = 7;
 
 // Mixer component and control types of the three lines the game unmutes.
 constexpr std::int32_t kAltavoces = 4;
@@ -35,13 +30,11 @@ constexpr std::int32_t kControlSilencio = 0x20010002;
 } // namespace
 
 VentanaJuego::VentanaJuego(DatosPrograma& programa, Azar& azar)
-    : programa_(programa), medios_(ventana_, juego_, programa.RutaAplicacion), reglas_(juego_, *this, azar),
+    : programa_(programa), reglas_(juego_, *this, azar), medios_(ventana_, juego_, reglas_, programa.RutaAplicacion),
       bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_, dadoPequeño_),
       menus_(ventana_, juego_, estado_, programa, reglas_, medios_, bucle_),
       selector_(ventana_, juego_, estado_, tablero_, reglas_),
       mensajes_(ventana_, juego_, estado_, reglas_, medios_, dadoPequeño_, selector_) {
-    animacion_.Reglas(reglas_);
-    medios_.Reglas(reglas_);
     ConectarEventos();
 }
 
@@ -89,17 +82,18 @@ void VentanaJuego::Form_Load() {
 }
 
 void VentanaJuego::PonerTextos() {
-    auto texto = [](int n) { return Texto(static_cast<std::int16_t>(n)); };
-    for (int i = 0; i <= 2; ++i) ventana_.Menu[i].Caption(texto(i));
-    ventana_.Menu_Archivo[0].Caption(texto(3));
-    ventana_.Menu_Archivo[4].Caption(texto(7));
-    for (const auto& [indice, numero] : {std::pair{0, 8}, std::pair{1, 9}, std::pair{2, 10}, std::pair{3, 11},
-                                         std::pair{5, 13}})
-        ventana_.Menu_Opciones[indice].Caption(texto(numero));
-    ventana_.Menu_Ayuda[0].Caption(texto(21));
-    ventana_.Menu_Ayuda[1].Caption(texto(22));
-    ventana_.Diálogo.Filter = texto(72) + " (*.TSK)|*.TSK|";
-    ventana_.BotPausa.Caption(texto(65));
+    // The menus' texts are numbered as the menus.
+    for (int i = 0; i < Form1::kMenus; ++i) ventana_.Menu[i].Caption(TextoDe(i));
+    ventana_.Menu_Archivo[Form1::kItemNuevo].Caption(TextoDe(3));
+    ventana_.Menu_Archivo[Form1::kItemSalir].Caption(TextoDe(7));
+    for (const auto& [indice, numero] :
+         {std::pair{Form1::kItemMusica, 8}, std::pair{Form1::kItemSonidos, 9}, std::pair{Form1::kItemAnimaciones, 10},
+          std::pair{Form1::kSeparadorOpciones, 11}, std::pair{Form1::kItemVolumen, 13}})
+        ventana_.Menu_Opciones[indice].Caption(TextoDe(numero));
+    ventana_.Menu_Ayuda[Form1::kItemAyuda].Caption(TextoDe(21));
+    ventana_.Menu_Ayuda[Form1::kItemAcercaDe].Caption(TextoDe(22));
+    ventana_.Diálogo.Filter = TextoDe(72) + " (*.TSK)|*.TSK|";
+    ventana_.BotPausa.Caption(TextoDe(65));
     forms::App::HelpFile(std::to_string(programa_.IdiomaActual) + ".HLP");
     mensajes_.RefrescarMensaje();
 }
@@ -107,7 +101,7 @@ void VentanaJuego::PonerTextos() {
 // The three lines are unmuted at every start, as the game always did.
 void VentanaJuego::AbrirMezclador() {
     if (platform::AbrirMixer() == 0) {
-        ventana_.Menu_Opciones[kMenuVolumen].Enabled(false);
+        ventana_.Menu_Opciones[Form1::kItemVolumen].Enabled(false);
         return;
     }
     struct Linea {
@@ -166,8 +160,7 @@ void VentanaJuego::CrearDadoPequeño() {
 }
 
 void VentanaJuego::Form_Unload() {
-    if (!EscribirIni(kSeccion, "Idioma", static_cast<double>(programa_.IdiomaActual)))
-        std::cerr << "Teskplay: the settings file " << ArchivoIni() << " could not be written\n";
+    EscribirAjuste("Idioma", static_cast<double>(programa_.IdiomaActual));
     TerminarPrograma();
 }
 
@@ -180,7 +173,7 @@ void VentanaJuego::TerminarPrograma() {
 void VentanaJuego::LimpiarVista() {
     if (medios_.VideoCentralActivo()) medios_.CerrarVideoCentral();
     medios_.DetenerVideoPersonaje();
-    ventana_.Menu_Opciones[kMenuDemo].Enabled(true);
+    ventana_.Menu_Opciones[Form1::kItemDemo].Enabled(true);
     estado_.EsperaTirada = 0;
     animacion_.Detener();
     MostrarContadoresMeta(false);

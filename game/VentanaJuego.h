@@ -78,9 +78,9 @@ private:
     EstadoVentana estado_;
     ControlProyector dadoPequeño_;
     VistaTablero tablero_{ventana_, juego_};
-    MotorAnimacion animacion_{ventana_, juego_, estado_};
-    MediosJuego medios_;
     ReglasJuego reglas_;
+    MotorAnimacion animacion_{ventana_, juego_, estado_, reglas_};
+    MediosJuego medios_;
     BucleJuego bucle_;
     MenusJuego menus_;
     SelectorFichas selector_;

@@ -3,7 +3,10 @@
 // token.
 
 #include "game/ArmarPelicula.h"
+#include "game/TablaTramos.h"
 #include "game/geometry/GeometriaTablero.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Script.h"
 #include "tests/game/JuegoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,15 @@ protected:
         juego.CantidadMover = 1;
         juego.ValorDado = tirada;
         j.V().Reglas().MoverFicha();
+    }
+
+    // Esc, two ticks into the walk of token 0 from square 10 by five.
+    void EscEnUnPaseo() {
+        Mover(0, 10, 5);
+        j.Tick(2);
+        int esc = 27;
+        int sin = 0;
+        j.V().Bucle().Form_KeyUp(esc, sin);
     }
 
     JuegoPrueba j;
@@ -79,11 +91,7 @@ TEST_F(Animacion, TheDieFallsRollsAndSettles) {
 // Esc draws the last frame where the film would have left it: at its end
 // point, not one increment short.
 TEST_F(Animacion, EscJumpsToTheTrueEndOfTheFilm) {
-    Mover(0, 10, 5);
-    j.Tick(2);
-    int esc = 27;
-    int sin = 0;
-    j.V().Bucle().Form_KeyUp(esc, sin);
+    EscEnUnPaseo();
     j.Tick();
     const Vector ultimo = j.V().Animacion().UltimoLugar();
     EXPECT_TRUE(j.V().Animacion().PeliculaActiva());
@@ -94,6 +102,27 @@ TEST_F(Animacion, EscJumpsToTheTrueEndOfTheFilm) {
     const Punto pie = PuntoCasilla(15);
     const Punto apoyo = kPuntoApoyo[1][j.Juego().Fichas[0].Cuadro];
     EXPECT_EQ(j.Juego().Fichas[0].Posicion, pie - apoyo) << "standing on its square";
+}
+
+// An Esc meant for the film that runs is forgotten when a new game starts
+// before the next tick: the demo's first throw shows its die falling from the
+// top and rolling for as long as a die does.
+TEST_F(Animacion, AnEscPendingWhenADemoStartsSkipsNothingOfItsFirstFilm) {
+    EscEnUnPaseo();
+    forms::Script::AnswerMessageBox(forms::vbYes); // drop the changed game
+    j.EmpezarDemo();
+    ASSERT_TRUE(j.Juego().ModoDemo);
+    ASSERT_TRUE(j.V().Animacion().PeliculaActiva()) << "the first computer throws";
+    const int valor = j.Juego().ValorDado;
+    j.Tick();
+    EXPECT_EQ(j.V().Animacion().UltimoLugar(), (Vector{279, -80})) << "the die's first frame";
+    int ticks = 1;
+    while (j.V().Animacion().PeliculaActiva() && ticks < 100) {
+        j.Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, TicksDelTramo(ClaseTramo::DadoCae, 0) + 1 + TicksDelTramo(ClaseTramo::DadoRueda, valor) + 1)
+        << "the whole fall and roll of a " << valor << ", the tick between them and the one that ends the film";
 }
 
 TEST_F(Animacion, ATokenLeavingItsNestStandsOnTheExitSquare) {

@@ -1,0 +1,16 @@
+#include "game/Ajustes.h"
+
+#include <iostream>
+
+namespace tesk {
+
+namespace {
+constexpr char kSeccion[] = "TESK - BROLAN";
+} // namespace
+
+void EscribirAjuste(const std::string& clave, const ValorIni& valor) {
+    if (!EscribirIni(kSeccion, clave, valor))
+        std::cerr << "Teskplay: the settings file " << ArchivoIni() << " could not be written\n";
+}
+
+} // namespace tesk
