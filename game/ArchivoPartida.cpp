@@ -175,4 +175,10 @@ std::string ComprobarPartida(const EstadoJuego& juego) {
     return {};
 }
 
+void PrepararParaSeguir(EstadoJuego& juego) {
+    juego.JugadorActual = juego.JugadorActual == 1 ? kJugadores : juego.JugadorActual - 1;
+    juego.TurnoExtra = false;
+    juego.ValorDado = 5;
+}
+
 } // namespace tesk

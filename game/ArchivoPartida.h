@@ -51,4 +51,9 @@ std::string LeerPartida(const LectorPartida& leer, EstadoJuego& partida);
 // first thing that is wrong.
 std::string ComprobarPartida(const EstadoJuego& juego);
 
+// Readies a game read from a file to go on: the player before the saved one
+// has just played, with the die a new board shows and no extra throw, so
+// that passing the turn hands it to the saved player.
+void PrepararParaSeguir(EstadoJuego& juego);
+
 } // namespace tesk

@@ -134,7 +134,8 @@ void PartidaGuardada::Continuar(const EstadoJuego& leida) {
     juego.Fichas = leida.Fichas;
     for (int k = 1; k <= kSlotsMuralla; ++k) juego.Barreras[k][1] = leida.Barreras[k][1];
     juego.TipoJugador = leida.TipoJugador;
-    juego.JugadorActual = leida.JugadorActual == 1 ? kJugadores : leida.JugadorActual - 1;
+    juego.JugadorActual = leida.JugadorActual;
+    PrepararParaSeguir(juego);
     juego.Ganadores = leida.Ganadores;
 
     for (int p = 1; p <= kJugadores; ++p) {
@@ -145,8 +146,6 @@ void PartidaGuardada::Continuar(const EstadoJuego& leida) {
         if (f.Casilla > 0) ventana_.RedibujarZona(f.Posicion, kTamFicha[JugadorDeFicha(t)], true);
     }
     juego.TableroListo = true;
-    juego.TurnoExtra = false;
-    juego.ValorDado = 5;
     juego.ModoDemo = false;
     ventana_.Reglas().PasarTurno();
 }

@@ -57,8 +57,7 @@ void JugarDesde(const EstadoJuego& leida)
     for (int p = 1; p <= kJugadores; ++p) {
         if (juego.TipoJugador[p] == kTipoHumano) juego.TipoJugador[p] = kTipoComputadora;
     }
-    juego.JugadorActual = leida.JugadorActual == 1 ? kJugadores : leida.JugadorActual - 1;
-    juego.ValorDado = 5;
+    PrepararParaSeguir(juego);
     AzarSembrado azar(2106);
     PartidaSinVentana partida(juego, azar);
     partida.Reglas().PasarTurno();
