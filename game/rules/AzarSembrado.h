@@ -65,15 +65,16 @@ public:
     }
 
 private:
+    // Six times a 64-bit number, whole: one multiplication.
+    __extension__ typedef unsigned __int128 Producto;
     // The face is the top of six times the 64-bit number, worked out in
     // integers. Rounding the number to a double and then six times it moves
     // it by less than 2^-49, which changes the face only where six times it
     // lies that close to a whole number: those are scaled as Uniforme does.
     static std::uint64_t SeisVeces(std::uint64_t dos, std::uint64_t& fraccion) {
-        const std::uint64_t bajo = (dos & 0xffffffffu) * 6u;
-        const std::uint64_t alto = (dos >> 32) * 6u + (bajo >> 32);
-        fraccion = alto << 32 | (bajo & 0xffffffffu);
-        return alto >> 32;
+        const Producto seis = static_cast<Producto>(dos) * 6u;
+        fraccion = static_cast<std::uint64_t>(seis);
+        return static_cast<std::uint64_t>(seis >> 64);
     }
     static int CaraEntera(std::uint64_t dos) {
         std::uint64_t fraccion = 0;
