@@ -352,18 +352,16 @@ void ReglasJuego::AplicarMovimientos() {
         anotadas[numAnotadas++] = t;
     };
     // The events of each class, bit i for event i: the classes are as good
-    // as random, so they are sorted out without a branch, and each class is
-    // then gone through in its order.
-    unsigned colocar = 0;
-    unsigned murallas = 0;
-    unsigned capturas = 0;
-    for (int i = 0; i < n; ++i) {
-        const int clase = juego_.Movimientos[i].Clase;
-        const unsigned bit = 1u << i;
-        colocar |= bit & -static_cast<unsigned>(clase == 0);
-        murallas |= bit & -static_cast<unsigned>(clase == 1);
-        capturas |= bit & -static_cast<unsigned>(clase == 2);
-    }
+    // as random, so they are sorted out without a branch, each class into a
+    // field of its own of one word, and each class is then gone through in
+    // its order.
+    static_assert(3 * kMaxMovimientos <= 32);
+    unsigned porClase = 0;
+    for (int i = 0; i < n; ++i) porClase |= 1u << (juego_.Movimientos[i].Clase * kMaxMovimientos + i);
+    constexpr unsigned kUnaClase = (1u << kMaxMovimientos) - 1;
+    const unsigned colocar = porClase & kUnaClase;
+    const unsigned murallas = porClase >> kMaxMovimientos & kUnaClase;
+    const unsigned capturas = porClase >> 2 * kMaxMovimientos;
     auto cadaUno = [&](unsigned eventos, auto hacer) {
         for (; eventos != 0; eventos &= eventos - 1) hacer(juego_.Movimientos[std::countr_zero(eventos)]);
     };
