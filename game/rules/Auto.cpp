@@ -41,16 +41,21 @@ bool MismasEntradas(const std::array<int, kJugadores + 1>& entradas) {
     return std::memcmp(&entradas[1], &kEntradas[1], kJugadores * sizeof(int)) == 0;
 }
 
-// The squares a token threatens in the threat pass (a throw of up to six),
-// for every player and square of the board over the fixed entries; nothing
-// for a square off the track.
-using TablaAmenazas = std::array<std::array<ConjuntoCasillas, kCasillas + 1>, kJugadores + 1>;
-constexpr TablaAmenazas kAmenazas = [] {
-    TablaAmenazas tabla{};
-    for (int p = 1; p <= kJugadores; ++p) {
-        for (int e = 1; e <= kUltimaCasillaPista; ++e) Agregar(tabla[p][e], Alcanza(p, e, kEntradas[p], 6));
+// The squares a token reaches with a throw of up to five or six, for every
+// player and square of the board over the fixed entries ([0] for five, [1]
+// for six); nothing for a square off the track. A row has 128 entries, so
+// that masking a square keeps it inside the table.
+constexpr unsigned kMascaraCasillas = 127;
+static_assert(kCasillas <= kMascaraCasillas);
+using TablaAlcances = std::array<std::array<ConjuntoCasillas, kMascaraCasillas + 1>, kJugadores + 1>;
+constexpr std::array<TablaAlcances, 2> kAlcances = [] {
+    std::array<TablaAlcances, 2> tablas{};
+    for (int pasos = 5; pasos <= 6; ++pasos) {
+        for (int p = 1; p <= kJugadores; ++p) {
+            for (int e = 1; e <= kUltimaCasillaPista; ++e) Agregar(tablas[pasos - 5][p][e], Alcanza(p, e, kEntradas[p], pasos));
+        }
     }
-    return tabla;
+    return tablas;
 }();
 
 // The squares threatened by the enemy tokens: `de(p, enemigo, e)` for each
@@ -175,18 +180,19 @@ Auto::Analisis Auto::Analizar(int jugador) const {
     return a;
 }
 
-ConjuntoCasillas Auto::CasillasAmenazadas(int jugador) const {
+ConjuntoCasillas Auto::CasillasAlcanzadas(int jugador, int pasos) const {
     if (MismasEntradas(juego_.Entradas)) {
         // Every record is joined without a test: row 0, for no player, is
-        // empty, so is the set of a square off the track, and a square past
-        // the board reads the last one, a nest's.
-        return JuntarAmenazas(juego_, jugador, [](int p, bool enemigo, int e) {
-            return kAmenazas[ElegirSinSalto(enemigo, p, 0)][std::min(static_cast<unsigned>(e), unsigned{kCasillas})];
+        // empty, and so is the set of a square off the track. A record
+        // stands on a square 0-116; the mask keeps any other in the table.
+        const TablaAlcances& alcances = kAlcances[pasos - 5];
+        return JuntarAmenazas(juego_, jugador, [&](int p, bool enemigo, int e) {
+            return alcances[ElegirSinSalto(enemigo, p, 0)][static_cast<unsigned>(e) & kMascaraCasillas];
         });
     }
     return JuntarAmenazas(juego_, jugador, [&](int p, bool enemigo, int e) {
         ConjuntoCasillas casillas;
-        if (enemigo && EsPista(e)) Agregar(casillas, Alcanza(p, e, juego_.Entradas[p], 6));
+        if (enemigo && EsPista(e)) Agregar(casillas, Alcanza(p, e, juego_.Entradas[p], pasos));
         return casillas;
     });
 }
@@ -197,7 +203,7 @@ void Auto::PasarAmenazas(int jugador, Analisis& a) const {
             if (a.Capturas[c] == e) a.Valor[c] += n;
         }
     };
-    const ConjuntoCasillas amenazadas = CasillasAmenazadas(jugador);
+    const ConjuntoCasillas amenazadas = CasillasAlcanzadas(jugador, 6);
     for (int k = 0; k < 4; ++k) {
         const DatosCandidata& c = a.c[k];
         // Every threat sets the same Peligro; worked out without a branch.
@@ -297,14 +303,6 @@ int Auto::DecidirFicha(int jugador) const {
     return PrimeraFicha(jugador) + (k < 0 ? 0 : k);
 }
 
-bool Auto::DestinoAmenazado(int jugador, int destino) const {
-    bool amenazado = false;
-    for (const FichaEnemiga& f : BuscarFichasEnemigas(jugador)) {
-        amenazado |= Alcanza(f.Jugador, f.Casilla, juego_.Entradas[f.Jugador], 5).Contiene(destino);
-    }
-    return amenazado;
-}
-
 int Auto::CalcularCuantasMover(int jugador, int ficha) const {
     const int s = juego_.Fichas[ficha].Casilla;
     const int n = N(s);
@@ -312,7 +310,8 @@ int Auto::CalcularCuantasMover(int jugador, int ficha) const {
     bool bloqueado = false;
     bool entra = false;
     const int destino = CalcularDestino(juego_, jugador, s, bloqueado, entra);
-    if (DestinoAmenazado(jugador, destino)) return MitadRedondeada(n);
+    // A landing square an enemy reaches with five keeps half the stack back.
+    if (CasillasAlcanzadas(jugador, 5).Contiene(destino)) return MitadRedondeada(n);
     return (n == 3 || n == 4) ? MitadRedondeada(n) : n;
 }
 

@@ -22,10 +22,11 @@ public:
     // How many tokens of the square of `ficha` move, on a stack.
     int CalcularCuantasMover(int jugador, int ficha) const;
 
-    // The squares the threat pass finds threatened by the enemy tokens on
-    // the track: one to six squares ahead of a token, on its side of its
-    // entry, or past 68 for the players whose route goes on.
-    ConjuntoCasillas CasillasAmenazadas(int jugador) const;
+    // The squares the enemy tokens on the track reach with a throw of up to
+    // `pasos`, five or six: one to `pasos` squares ahead of a token, on its
+    // side of its entry, or past 68 for the players whose route goes on. The
+    // threat pass reads six; a stack's split, five.
+    ConjuntoCasillas CasillasAlcanzadas(int jugador, int pasos) const;
 
 private:
     struct DatosCandidata {
@@ -59,7 +60,6 @@ private:
     // The priorities in order; the threat pass runs once the first two have
     // not answered.
     int ElegirPorPrioridad(Analisis& a, int jugador) const;
-    bool DestinoAmenazado(int jugador, int destino) const;
 
     // An enemy token on the track: its player and its square.
     struct FichaEnemiga {
@@ -73,7 +73,7 @@ private:
         const FichaEnemiga* begin() const { return Fichas; }
         const FichaEnemiga* end() const { return Fichas + Cantidad; }
     };
-    // Every enemy token on the track, gathered once for a whole decision.
+    // Every enemy token on the track, gathered once for the capture values.
     FichasEnemigas BuscarFichasEnemigas(int jugador) const;
 
     const EstadoJuego& juego_;

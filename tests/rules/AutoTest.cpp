@@ -117,13 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAuto{"NoThreatFromPlayerOneAcross68", 2, 2, [](Escenario& e) { e.Poner(2, 68, 2); e.Poner(1, 66); }, 2}),
     [](const auto& p) { return std::string(p.param.nombre); });
 
-// The threat pass's squares are the pairs its rule names, for every enemy
-// player, enemy square and square, over the fixed entries and over others.
-TEST(CasillasAmenazadas, AreThePairsOfTheThreatRule) {
-    auto regla = [](const EstadoJuego& juego, int p, int e, int m) {
+// The squares reached with five or six are the pairs the rule names, for
+// every enemy player, enemy square and square, over the fixed entries and
+// over others.
+TEST(CasillasAlcanzadas, AreThePairsOfTheRule) {
+    auto regla = [](const EstadoJuego& juego, int p, int e, int m, int pasos) {
         if (e >= 63 && m <= 6) return p >= 2 && m - e + 68 <= 5;
         const int entrada = juego.Entradas[p];
-        return (m >= entrada) == (e >= entrada) && m - e >= 1 && m - e <= 6;
+        return (m >= entrada) == (e >= entrada) && m - e >= 1 && m - e <= pasos;
     };
     for (int corrimiento : {0, -3, 5}) {
         EstadoJuego juego;
@@ -134,10 +135,13 @@ TEST(CasillasAmenazadas, AreThePairsOfTheThreatRule) {
             const int jugador = p % kJugadores + 1;
             for (int e = 1; e <= kUltimaCasillaPista; ++e) {
                 juego.Fichas[PrimeraFicha(p)].Casilla = e;
-                const ConjuntoCasillas amenazadas = Auto(juego).CasillasAmenazadas(jugador);
-                for (int m = 1; m <= kUltimaCasillaPista; ++m) {
-                    ASSERT_EQ(amenazadas.Contiene(m), regla(juego, p, e, m))
-                        << "enemy " << p << " on " << e << ", square " << m << ", entries moved " << corrimiento;
+                for (int pasos : {5, 6}) {
+                    const ConjuntoCasillas alcanzadas = Auto(juego).CasillasAlcanzadas(jugador, pasos);
+                    for (int m = 1; m <= kUltimaCasillaColumna; ++m) {
+                        ASSERT_EQ(alcanzadas.Contiene(m), regla(juego, p, e, m, pasos))
+                            << "enemy " << p << " on " << e << ", square " << m << ", throw up to " << pasos
+                            << ", entries moved " << corrimiento;
+                    }
                 }
             }
             juego.Fichas[PrimeraFicha(p)].Casilla = 0;
