@@ -1,21 +1,20 @@
 #include "RegistroFichas.h"
 #include "SinSalto.h"
 
+#include <bit>
+
 namespace tesk {
 
 namespace {
 
 // The first of the player's records that `es` accepts, or kSinFicha. Which
-// record it is is as good as random, so all four are looked at, last first,
-// without a branch.
+// record it is is as good as random, so all four are asked, one bit each,
+// and the lowest bit read without a branch.
 template <class Predicado> int PrimeraFichaQue(const EstadoJuego& juego, int jugador, Predicado es) {
-    int encontrada = kSinFicha;
-    for (int t = PrimeraFicha(jugador) + 3; t >= PrimeraFicha(jugador); --t) {
-        encontrada = ElegirSinSalto(es(juego.Fichas[t]), t, encontrada);
-    }
-    return encontrada;
+    unsigned aceptadas = 0;
+    for (int k = 0; k < 4; ++k) aceptadas |= static_cast<unsigned>(es(juego.Fichas[PrimeraFicha(jugador) + k])) << k;
+    return ElegirSinSalto(aceptadas != 0, PrimeraFicha(jugador) + std::countr_zero(aceptadas), kSinFicha);
 }
-
 } // namespace
 
 int RegistroFichas::BuscarFicha(int jugador, int casilla) const {

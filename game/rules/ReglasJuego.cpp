@@ -119,21 +119,25 @@ void ReglasJuego::SortearDado() {
 
 void ReglasJuego::ProcesarTirada() {
     const int j = juego_.JugadorActual;
-    // Where the tokens stand is as good as random, so the count is kept
-    // without a branch and written once.
-    int fichaUnica = -1;
-    int fichaEnCasa = -1;
+    // Where the tokens stand is as good as random, so each token is noted
+    // without a branch, one bit each, and the last of each kind read from
+    // the highest bit.
+    unsigned enCasa = 0;
+    unsigned enJuego = 0;
     int enTablero = 0;
-    for (int t = PrimeraFicha(j); t < PrimeraFicha(j) + 4; ++t) {
-        const int s = juego_.Fichas[t].Casilla;
-        const bool enCasa = EsCasa(s);
-        const bool enJuego = !enCasa && s >= 1;
-        fichaEnCasa = ElegirSinSalto(enCasa, t, fichaEnCasa);
-        fichaUnica = ElegirSinSalto(enJuego, t, fichaUnica);
-        enTablero += enJuego ? 1 : 0;
+    for (int k = 0; k < 4; ++k) {
+        const int s = juego_.Fichas[PrimeraFicha(j) + k].Casilla;
+        const bool casa = EsCasa(s);
+        const bool juega = !casa && s >= 1;
+        enCasa |= static_cast<unsigned>(casa) << k;
+        enJuego |= static_cast<unsigned>(juega) << k;
+        enTablero += juega ? 1 : 0;
     }
-    juego_.FichaUnica = fichaUnica;
-    juego_.FichaEnCasa = fichaEnCasa;
+    auto ultima = [&](unsigned fichas) {
+        return ElegirSinSalto(fichas != 0, PrimeraFicha(j) + std::bit_width(fichas) - 1, -1);
+    };
+    juego_.FichaUnica = ultima(enJuego);
+    juego_.FichaEnCasa = ultima(enCasa);
     juego_.FichasEnTablero = enTablero;
 
     const bool puedeSacar = (juego_.ValorDado == 6 || juego_.ValorDado == 1) && juego_.FichaEnCasa >= 0;
