@@ -15,6 +15,7 @@ template <class Predicado> int PrimeraFichaQue(const EstadoJuego& juego, int jug
     for (int k = 0; k < 4; ++k) aceptadas |= static_cast<unsigned>(es(juego.Fichas[PrimeraFicha(jugador) + k])) << k;
     return ElegirSinSalto(aceptadas != 0, PrimeraFicha(jugador) + std::countr_zero(aceptadas), kSinFicha);
 }
+
 } // namespace
 
 int RegistroFichas::BuscarFicha(int jugador, int casilla) const {
