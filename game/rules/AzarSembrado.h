@@ -71,18 +71,12 @@ private:
     // integers. Rounding the number to a double and then six times it moves
     // it by less than 2^-49, which changes the face only where six times it
     // lies that close to a whole number: those are scaled as Uniforme does.
-    static std::uint64_t SeisVeces(std::uint64_t dos, std::uint64_t& fraccion) {
-        const Producto seis = static_cast<Producto>(dos) * 6u;
-        fraccion = static_cast<std::uint64_t>(seis);
-        return static_cast<std::uint64_t>(seis >> 64);
-    }
-    static int CaraEntera(std::uint64_t dos) {
-        std::uint64_t fraccion = 0;
-        return static_cast<int>(SeisVeces(dos, fraccion)) + 1;
-    }
+    // The top word of the product is the whole part, the low word the
+    // fraction.
+    static Producto SeisVeces(std::uint64_t dos) { return static_cast<Producto>(dos) * 6u; }
+    static int CaraEntera(std::uint64_t dos) { return static_cast<int>(SeisVeces(dos) >> 64) + 1; }
     static bool CercaDeOtraCara(std::uint64_t dos) {
-        std::uint64_t fraccion = 0;
-        SeisVeces(dos, fraccion);
+        const auto fraccion = static_cast<std::uint64_t>(SeisVeces(dos));
         return fraccion + kCerca < 2 * kCerca;
     }
 
