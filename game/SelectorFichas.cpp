@@ -66,11 +66,13 @@ void SelectorFichas::Tablero_MouseDown(int, int, float X, float Y) {
     if (t >= 0) fichaPresionada_ = t + 1;
 }
 
+// Every release ends the press, also one made while paused, so that the
+// press cannot pair with a later release.
 void SelectorFichas::Tablero_MouseUp(int, int, float X, float Y) {
-    if (jugadorElige_ <= 0 || fichaPresionada_ <= 0 || estado_.Pausado) return;
-    const int t = BuscarFichaEnPunto(jugadorElige_, RedondearPar(X), RedondearPar(Y));
     const int presionada = fichaPresionada_ - 1;
     fichaPresionada_ = 0;
+    if (jugadorElige_ <= 0 || presionada < 0 || estado_.Pausado) return;
+    const int t = BuscarFichaEnPunto(jugadorElige_, RedondearPar(X), RedondearPar(Y));
     if (t == presionada) reglas_.SeleccionarFicha(t);
 }
 

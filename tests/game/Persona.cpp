@@ -9,6 +9,18 @@ void Persona::ClicEn(forms::Windowless& control) {
          static_cast<int>(control.Top() + control.Height() / 2));
 }
 
+void Persona::Presionar(forms::PictureBox& caja, int x, int y) {
+    puntero_.Mover(caja, x, y);
+    puntero_.Presionar();
+    platform::ProcessPendingEvents();
+}
+
+void Persona::Soltar(forms::PictureBox& caja, int x, int y) {
+    puntero_.Mover(caja, x, y);
+    puntero_.Soltar();
+    platform::ProcessPendingEvents();
+}
+
 std::optional<Punto> Persona::PuntoDeFicha(int ficha) {
     const DatosFicha& f = j_.Juego().Fichas[ficha];
     const int p = JugadorDeFicha(ficha);

@@ -21,6 +21,9 @@ public:
     void Clic(forms::PictureBox& caja, int x, int y) { prueba::Clic(puntero_, caja, x, y); }
     void ClicEn(forms::Windowless& control);
     void MoverA(forms::PictureBox& caja, int x, int y) { puntero_.Mover(caja, x, y); }
+    // The button goes down, or up, at (x, y) of the box's client area.
+    void Presionar(forms::PictureBox& caja, int x, int y);
+    void Soltar(forms::PictureBox& caja, int x, int y);
     // A board point where picking finds token `ficha` of its player.
     std::optional<Punto> PuntoDeFicha(int ficha);
     void ClicEnFicha(int ficha);

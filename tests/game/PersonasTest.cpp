@@ -198,6 +198,50 @@ TEST_F(Mensajes, WhilePausedAnswersAndPicksDoNothing) {
     EXPECT_FALSE(j.Juego().MensajeVisible);
 }
 
+// A press ends with its release, made while paused or not: a later press on
+// the empty board released on the token picks nothing.
+TEST_F(Mensajes, APressReleasedWhilePausedPicksNothingLater) {
+    j.PonerFicha(0, 10);
+    j.PonerFicha(1, 20);
+    Turno(3);
+    ASSERT_EQ(j.Juego().ModoMensaje, kModoElegir);
+    const auto a = persona.PuntoDeFicha(0);
+    ASSERT_TRUE(a);
+    forms::PictureBox& tablero = j.Ventana().Tablero;
+    persona.Presionar(tablero, a->X, a->Y);
+    int p = 80;
+    int sin = 0;
+    j.V().Bucle().Form_KeyUp(p, sin);
+    ASSERT_TRUE(j.Estado().Pausado);
+    persona.Soltar(tablero, a->X, a->Y);
+    j.Ventana().BotPausa.Click.Raise();
+    ASSERT_EQ(j.V().Selector().BuscarFichaEnPunto(1, 5, 5), -1) << "empty board";
+    persona.Presionar(tablero, 5, 5);
+    persona.Soltar(tablero, a->X, a->Y);
+    EXPECT_TRUE(j.Juego().MensajeVisible) << "nothing picked";
+    EXPECT_EQ(j.Juego().ModoMensaje, kModoElegir);
+}
+
+// A release over another token picks nothing and ends the press: a later
+// press on the empty board released over the first token picks nothing.
+TEST_F(Mensajes, APressOnOneTokenReleasedOnAnotherPicksNothing) {
+    j.PonerFicha(0, 10);
+    j.PonerFicha(1, 20);
+    Turno(3);
+    ASSERT_EQ(j.Juego().ModoMensaje, kModoElegir);
+    const auto a = persona.PuntoDeFicha(0);
+    const auto b = persona.PuntoDeFicha(1);
+    ASSERT_TRUE(a && b);
+    forms::PictureBox& tablero = j.Ventana().Tablero;
+    persona.Presionar(tablero, a->X, a->Y);
+    persona.Soltar(tablero, b->X, b->Y);
+    EXPECT_TRUE(j.Juego().MensajeVisible) << "released on another token";
+    persona.Presionar(tablero, 5, 5);
+    persona.Soltar(tablero, a->X, a->Y);
+    EXPECT_TRUE(j.Juego().MensajeVisible) << "the press has ended";
+    EXPECT_EQ(j.Juego().ModoMensaje, kModoElegir);
+}
+
 TEST_F(Mensajes, TheForcingButtonsActOnlyAtTheThrowPrompt) {
     j.Juego().TipoJugador[1] = kTipoComputadora;
     j.Juego().JugadorActual = 4;
