@@ -51,12 +51,14 @@ public:
     forms::PictureBox Loader{*this, 10, 289, 80, 32};
 
     // The menus and their items by index, as the design numbers them. The
-    // File menu has no Save item; one added takes kItemGuardar.
+    // File menu has no Open or Save item; ones added take kItemAbrir and
+    // kItemGuardar, which the menu's handler already serves.
     static constexpr int kMenuArchivo = 0;
     static constexpr int kMenuOpciones = 1;
     static constexpr int kMenuAyuda = 2;
     static constexpr int kMenus = 3;
     static constexpr int kItemNuevo = 0;
+    static constexpr int kItemAbrir = 1;
     static constexpr int kItemGuardar = 2;
     static constexpr int kSeparadorArchivo = 3;
     static constexpr int kItemSalir = 4;

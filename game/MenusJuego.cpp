@@ -9,6 +9,7 @@
 #include "game/MediosJuego.h"
 #include "game/Nuevo.h"
 #include "game/PaginaAyuda.h"
+#include "game/PartidaGuardada.h"
 #include "game/TextosJuego.h"
 #include "game/rules/ReglasJuego.h"
 #include "kit/media/Sonido_WAVE.h"
@@ -24,13 +25,18 @@ constexpr int kTextoDemo = 63;
 } // namespace
 
 MenusJuego::MenusJuego(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado, const DatosPrograma& programa,
-                       ReglasJuego& reglas, MediosJuego& medios, BucleJuego& bucle)
+                       ReglasJuego& reglas, MediosJuego& medios, BucleJuego& bucle, PartidaGuardada& partidas)
     : ventana_(ventana), juego_(juego), estado_(estado), programa_(programa), reglas_(reglas), medios_(medios),
-      bucle_(bucle) {}
+      bucle_(bucle), partidas_(partidas) {}
 
 void MenusJuego::Menu_Archivo_Click(int Index) {
-    if (Index == Form1::kItemNuevo) Nuevo();
-    if (Index == Form1::kItemSalir) ventana_.Unload();
+    switch (Index) {
+    case Form1::kItemNuevo: Nuevo(); break;
+    case Form1::kItemAbrir: partidas_.AbrirPartida(); break;
+    case Form1::kItemGuardar: partidas_.GuardarPartida(); break;
+    case Form1::kItemSalir: ventana_.Unload(); break;
+    default: break;
+    }
 }
 
 void MenusJuego::Menu_Opciones_Click(int Index) {

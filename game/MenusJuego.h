@@ -7,6 +7,7 @@ namespace tesk {
 class BucleJuego;
 class Form1;
 class MediosJuego;
+class PartidaGuardada;
 class ReglasJuego;
 struct DatosPrograma;
 struct EstadoJuego;
@@ -15,7 +16,7 @@ struct EstadoVentana;
 class MenusJuego {
 public:
     MenusJuego(Form1& ventana, EstadoJuego& juego, EstadoVentana& estado, const DatosPrograma& programa,
-               ReglasJuego& reglas, MediosJuego& medios, BucleJuego& bucle);
+               ReglasJuego& reglas, MediosJuego& medios, BucleJuego& bucle, PartidaGuardada& partidas);
 
     void Menu_Archivo_Click(int Index);
     void Menu_Opciones_Click(int Index);
@@ -39,6 +40,7 @@ private:
     ReglasJuego& reglas_;
     MediosJuego& medios_;
     BucleJuego& bucle_;
+    PartidaGuardada& partidas_;
 };
 
 } // namespace tesk

@@ -1,7 +1,8 @@
 #pragma once
 
-// Saving and opening games through the main window's file dialog. No menu
-// item reaches these operations: the File menu holds New and Exit only.
+// Saving and opening games through the main window's file dialog. The File
+// menu's handler serves them at indexes 1 and 2, but the menu holds New and
+// Exit only, so no item reaches them.
 
 #include <string>
 

@@ -32,7 +32,7 @@ constexpr std::int32_t kControlSilencio = 0x20010002;
 VentanaJuego::VentanaJuego(DatosPrograma& programa, Azar& azar)
     : programa_(programa), reglas_(juego_, *this, azar), medios_(ventana_, juego_, reglas_, programa.RutaAplicacion),
       bucle_(ventana_, estado_, juego_, programa, reglas_, animacion_, medios_, dadoPequeño_),
-      menus_(ventana_, juego_, estado_, programa, reglas_, medios_, bucle_),
+      menus_(ventana_, juego_, estado_, programa, reglas_, medios_, bucle_, partidas_),
       selector_(ventana_, juego_, estado_, tablero_, reglas_),
       mensajes_(ventana_, juego_, estado_, reglas_, medios_, dadoPequeño_, selector_) {
     ConectarEventos();

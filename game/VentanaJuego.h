@@ -41,6 +41,7 @@ public:
     // drawn again in them.
     void PonerTextos();
     PartidaGuardada& Partidas() { return partidas_; }
+    MenusJuego& Menus() { return menus_; }
 
     // VistaJuego.
     void LimpiarVista() override;
@@ -82,10 +83,10 @@ private:
     MotorAnimacion animacion_{ventana_, juego_, estado_, reglas_};
     MediosJuego medios_;
     BucleJuego bucle_;
+    PartidaGuardada partidas_{*this, programa_};
     MenusJuego menus_;
     SelectorFichas selector_;
     MensajesJuego mensajes_;
-    PartidaGuardada partidas_{*this, programa_};
 };
 
 } // namespace tesk

@@ -327,6 +327,25 @@ TEST_F(Guardadas, ASaveItemAddedToTheFileMenuIsDisabledBySaveAndOpen) {
     EXPECT_FALSE(guardar.Enabled());
 }
 
+// The File menu's handler saves at index 2 and opens at index 1, though the
+// menu holds no items there.
+TEST_F(Guardadas, TheFileMenuHandlerSavesAtIndexTwoAndOpensAtIndexOne) {
+    EmpezarDosEquipos();
+    Script::AnswerFileDialog(Archivo("partida"));
+    j.V().Menus().Menu_Archivo_Click(2);
+    ASSERT_EQ(Script::Pending(), 0u) << "a file was asked for";
+    EXPECT_EQ(Script::Log().back().kind, Script::Kind::FileDialog);
+    EXPECT_EQ(Script::Log().back().buttons, 0x28000E) << "the save dialog";
+    EXPECT_EQ(carpeta.Read("partida.TSK"), test::ReadFile(kCorpus / "valid" / "start_two_teams.TSK"));
+
+    Script::AnswerFileDialog((kCorpus / "valid" / "mid_game.TSK").string());
+    j.V().Menus().Menu_Archivo_Click(1);
+    ASSERT_EQ(Script::Pending(), 0u) << "a file was asked for";
+    EXPECT_EQ(Script::Log().back().kind, Script::Kind::FileDialog);
+    EXPECT_EQ(Script::Log().back().buttons, 0x28100E) << "the open dialog";
+    EXPECT_EQ(j.Juego().Casillas[84].Cantidad, 4) << "the game opened";
+}
+
 TEST_F(Guardadas, ASavedGameDrawsTheSameBoardAfterAStartOfItsOwn) {
     Abrir((kCorpus / "valid" / "mid_game.TSK").string());
     j.Tick(2);
