@@ -2,12 +2,35 @@
 
 #include <alsa/asoundlib.h>
 
+#include <cstdarg>
+
 namespace tesk::mezclador {
+
+namespace {
+
+void Callar(const char*, int, const char*, int, const char*, va_list) {}
+
+// ALSA prints every error of its own on stderr; a machine without a card
+// gets eight lines at each start. The caller hears of a failure from the
+// result, so ALSA stays quiet on this thread while the mixer opens.
+class AlsaCallada {
+ public:
+  AlsaCallada() : antes_(snd_lib_error_set_local(&Callar)) {}
+  ~AlsaCallada() { snd_lib_error_set_local(antes_); }
+  AlsaCallada(const AlsaCallada&) = delete;
+  AlsaCallada& operator=(const AlsaCallada&) = delete;
+
+ private:
+  snd_local_error_handler_t antes_;
+};
+
+}  // namespace
 
 MezcladorAlsa::~MezcladorAlsa() { Cerrar(); }
 
 bool MezcladorAlsa::Abrir() {
   if (Abierto()) return true;
+  const AlsaCallada callada;
   snd_mixer_t* mezclador = nullptr;
   if (snd_mixer_open(&mezclador, 0) < 0) return false;
   if (snd_mixer_attach(mezclador, "default") < 0 ||

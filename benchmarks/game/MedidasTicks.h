@@ -13,9 +13,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace tesk::prueba {
+
+// The game plays off screen, unless QT_QPA_PLATFORM names a platform, so
+// the ticks are measured on a machine without a display too.
+[[maybe_unused]] inline const bool kSinPantalla = setenv("QT_QPA_PLATFORM", "offscreen", 0) == 0;
 
 using Reloj = std::chrono::steady_clock;
 
