@@ -125,6 +125,24 @@ TEST(VideoPersonaje, LoopsAndPlaysADifferentAmbientClipOnEveryFourthEnd) {
     EXPECT_GE(j.Medios().Ordenes(OrdenMedio::Reproducir, "Video").size(), 10u) << "the character video loops";
 }
 
+// A person's prompt shown with the animations off has no character video;
+// turning them on starts it at once, not at the next prompt.
+TEST(VideoPersonaje, StartsAtOnceWhenAnimationsAreTurnedOnAtAPrompt) {
+    JuegoPrueba j;
+    j.Mostrar();
+    j.Ventana().Menu_Opciones[2].Click.Raise();
+    j.PrepararPartida({0, -1, 1, 0, 0});
+    j.Juego().JugadorActual = 4;
+    j.V().Reglas().PasarTurno();
+    ASSERT_TRUE(j.Juego().MensajeVisible) << "the tiger is asked to throw";
+    EXPECT_TRUE(j.Medios().Ordenes(OrdenMedio::Reproducir, "Video").empty());
+    j.Ventana().Menu_Opciones[2].Click.Raise();
+    EXPECT_TRUE(j.V().Medios().VideoPersonajeActivo());
+    const auto reproducidos = j.Medios().Ordenes(OrdenMedio::Reproducir, "Video");
+    ASSERT_EQ(reproducidos.size(), 1u);
+    EXPECT_EQ(reproducidos[0].numero, 20) << "the tiger's";
+}
+
 class VideosDeMovimiento : public testing::Test {
 protected:
     VideosDeMovimiento() {

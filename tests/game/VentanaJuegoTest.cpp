@@ -1,10 +1,14 @@
-// The main window: its start and end, where the board sits, the main timer's
-// tick, the pause and the suspension, the keys and the menus.
+// The main window: its start and end, where the board sits and the order it
+// draws overlapping tokens in, the main timer's tick, the pause and the
+// suspension, the keys and the menus.
 
 #include "game/RutaMedios.h"
+#include "game/rules/TablasTablero.h"
 #include "kit/Modulo_Basico.h"
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/EventLoop.h"
+#include "platform/Gdi.h"
+#include "platform/Resources.h"
 #include "platform/Scheduler.h"
 #include "platform/Shell.h"
 #include "platform/Window.h"
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace tesk::prueba {
 namespace {
@@ -96,6 +101,98 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, Tablero,
                          testing::Values(Colocacion{640, 480, 640, 460, 0, 0}, Colocacion{1024, 768, 792, 554, 76, 56},
                                          Colocacion{1280, 1024, 1280, 980, 320, 269},
                                          Colocacion{800, 600, 600, 400, 0, 0}));
+
+// A bitmap resource, read pixel by pixel.
+class MapaDeBits {
+public:
+    explicit MapaDeBits(int id) : bitmap_(win::LoadBitmap(id)), dc_(win::CreateCompatibleDC({})) {
+        antes_ = win::SelectObject(dc_, bitmap_);
+    }
+    ~MapaDeBits() {
+        win::SelectObject(dc_, antes_);
+        win::DeleteDC(dc_);
+        win::DeleteObject(bitmap_);
+    }
+    MapaDeBits(const MapaDeBits&) = delete;
+    MapaDeBits& operator=(const MapaDeBits&) = delete;
+    win::COLORREF Pixel(int x, int y) const { return win::GetPixel(dc_, x, y); }
+
+private:
+    win::HBITMAP bitmap_;
+    win::HDC dc_;
+    win::HBITMAP antes_{};
+};
+
+struct Encimadas {
+    const char* nombre;
+    std::vector<int> fichas;
+    std::vector<int> lineasDePie; // of each token, in the order of `fichas`
+    std::vector<int> orden;       // the drawing order, the front last
+    std::vector<int> otroOrden;   // an order the case tells apart from it
+};
+
+class FichasEncimadas : public testing::TestWithParam<Encimadas> {
+protected:
+    // What the board shows at (x, y) with the tokens drawn in `orden` over
+    // the clean board: each through its mask, then its image.
+    win::COLORREF Compuesto(int x, int y, const std::vector<int>& orden) {
+        win::COLORREF c = tablero.Pixel(x, y);
+        for (const int t : orden) {
+            const int p = JugadorDeFicha(t);
+            const DatosFicha& f = j.Juego().Fichas[t];
+            const Punto tam = kTamFicha[p];
+            const int dx = x - f.Posicion.X;
+            const int dy = y - f.Posicion.Y;
+            if (dx < 0 || dy < 0 || dx >= tam.X || dy >= tam.Y) continue;
+            const int sx = f.Cuadro * tam.X + dx;
+            const int sy = kBandaHojaFichas[p] + dy;
+            c = (c & hoja.Pixel(sx, sy + tam.Y)) ^ hoja.Pixel(sx, sy);
+        }
+        return c;
+    }
+
+    JuegoPrueba j;
+    MapaDeBits tablero{41};
+    MapaDeBits hoja{40};
+};
+
+// Tokens overlap around one foot point: a token standing lower on the board
+// is drawn in front, and equal foot lines fall as the exchange sort leaves
+// them. The picture expected is composed here, in the order the case gives.
+TEST_P(FichasEncimadas, AreDrawnByTheirFootLines) {
+    const Encimadas e = GetParam();
+    j.Mostrar();
+    const Punto pie{300, 250};
+    for (std::size_t i = 0; i < e.fichas.size(); ++i) {
+        const int t = e.fichas[i];
+        const Punto apoyo = kPuntoApoyo[JugadorDeFicha(t)][0];
+        j.Juego().Fichas[t] = {30, 0, Punto{pie.X - apoyo.X, pie.Y + e.lineasDePie[i] - apoyo.Y}};
+    }
+    const Punto zona{pie.X - 50, pie.Y - 70};
+    const Punto tam{100, 90};
+    j.V().RedibujarZona(zona, tam, false);
+
+    int decisivos = 0;
+    int distintos = 0;
+    for (int y = zona.Y; y < zona.Y + tam.Y; ++y)
+        for (int x = zona.X; x < zona.X + tam.X; ++x) {
+            const win::COLORREF esperado = Compuesto(x, y, e.orden);
+            decisivos += esperado != Compuesto(x, y, e.otroOrden);
+            distintos += win::GetPixel(j.Ventana().Tablero.hDC(), x, y) != esperado;
+        }
+    ASSERT_GT(decisivos, 100) << e.nombre << ": the case does not tell the two orders apart";
+    EXPECT_EQ(distintos, 0) << e.nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, FichasEncimadas,
+    testing::Values(Encimadas{"the lower foot line in front, whatever the index", {0, 8}, {10, 0}, {8, 0}, {0, 8}},
+                    Encimadas{"foot lines 5, 5, 1 in index order: third, second, first",
+                              {0, 4, 8},
+                              {5, 5, 1},
+                              {8, 4, 0},
+                              {8, 0, 4}}),
+    [](const testing::TestParamInfo<Encimadas>& caso) { return "Case" + std::to_string(caso.index); });
 
 TEST(BucleJuego, TheThrowIsProcessedOnTheEighthTickAfterTheDieSettled) {
     JuegoPrueba j;

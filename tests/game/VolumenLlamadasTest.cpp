@@ -1,7 +1,8 @@
-// The calls the volume dialog makes into the mixer library, recorded by a
-// library of the tests in this test's program folder (ZRLibGrabadora.cpp):
-// it serves the speakers and wave-out lines and finds no volume control on
-// the synthesizer line, leaving a stray value where the id would go.
+// The calls the start and the volume dialog make into the mixer library,
+// recorded by a library of the tests in this test's program folder
+// (ZRLibGrabadora.cpp): it serves the speakers and wave-out lines and finds
+// no volume control on the synthesizer line, leaving a stray value where
+// the id would go.
 
 #include "game/ControlVolumen.h"
 #include "platform/Paths.h"
@@ -22,19 +23,21 @@ namespace {
 
 using Llamadas = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
-// The ids the recording library gives: line (the component type) x 16 + 1.
+// The ids the recording library gives: line (the component type) x 16,
+// plus 1 for the volume control, 2 for the mute.
 constexpr std::int32_t kIdAltavoces = 4 * 16 + 1;
 constexpr std::int32_t kIdWave = 0x1008 * 16 + 1;
 
-// The fader calls since the last time, id and percentage, from the library
+// The fader calls since the last time, id and percentage, or with
+// "TomarLlamadasSwitch" the switch calls, id and state, from the library
 // the program loaded.
-Llamadas TomarLlamadas() {
+Llamadas TomarLlamadas(const char* cuales = "TomarLlamadasFader") {
     const std::string ruta = platform::ProgramFolder() + "/libZRLib.so";
     void* biblioteca = dlopen(ruta.c_str(), RTLD_NOW | RTLD_NOLOAD);
     EXPECT_NE(biblioteca, nullptr) << "the program has not loaded " << ruta;
     if (!biblioteca) return {};
     auto* tomar = reinterpret_cast<std::int32_t (*)(std::int32_t*, std::int32_t)>(
-        dlsym(biblioteca, "TomarLlamadasFader"));
+        dlsym(biblioteca, cuales));
     std::vector<std::int32_t> pares(2 * 200);
     const std::int32_t cuantas = tomar(pares.data(), 200);
     dlclose(biblioteca);
@@ -46,13 +49,19 @@ Llamadas TomarLlamadas() {
 class LlamadasVolumen : public testing::Test {
 protected:
     LlamadasVolumen() {
+        silenciosDelArranque = TomarLlamadas("TomarLlamadasSwitch");
         j.Mostrar();
         TomarLlamadas();
     }
 
     JuegoPrueba j;
+    Llamadas silenciosDelArranque;
     bool pausa = false;
 };
+
+TEST_F(LlamadasVolumen, TheStartUnmutesTheSpeakersTheWaveOutAndTheSynthesizerInThatOrder) {
+    EXPECT_EQ(silenciosDelArranque, (Llamadas{{4 * 16 + 2, 0}, {0x1008 * 16 + 2, 0}, {0x1004 * 16 + 2, 0}}));
+}
 
 TEST_F(LlamadasVolumen, OpeningSendsHalfToTheLinesFoundAndNothingForTheOneWithout) {
     EXPECT_EQ(j.Datos().IdVolumenGeneral, kIdAltavoces);

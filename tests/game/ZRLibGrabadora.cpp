@@ -1,5 +1,5 @@
-// A mixer library for the tests of the volume dialog that records every
-// fader call. It serves the speakers and wave-out lines; on the
+// A mixer library for the tests of the volume calls that records every
+// fader and switch call. It serves the speakers and wave-out lines; on the
 // synthesizer line it finds no volume control, and leaves a stray value
 // where the id would go, as a failed look-up may.
 #include <cstddef>
@@ -13,9 +13,28 @@ constexpr int32_t kSintetizador = 0x1004;
 constexpr int32_t kControlVolumen = 0x50030001;
 constexpr int32_t kValorSuelto = 0x5A5A;
 
-std::vector<std::pair<int32_t, int32_t>>& Llamadas() {
-  static std::vector<std::pair<int32_t, int32_t>> llamadas;
+using Llamadas = std::vector<std::pair<int32_t, int32_t>>;
+
+Llamadas& LlamadasFader() {
+  static Llamadas llamadas;
   return llamadas;
+}
+
+Llamadas& LlamadasSwitch() {
+  static Llamadas llamadas;
+  return llamadas;
+}
+
+// Copies the calls, id and value, into `pares` (room for `maximo` calls),
+// forgets them, and gives their number.
+int32_t Tomar(Llamadas& llamadas, int32_t* pares, int32_t maximo) {
+  const auto cuantas = static_cast<int32_t>(llamadas.size());
+  for (int32_t i = 0; i < cuantas && i < maximo; ++i) {
+    pares[2 * i] = llamadas[static_cast<size_t>(i)].first;
+    pares[2 * i + 1] = llamadas[static_cast<size_t>(i)].second;
+  }
+  llamadas.clear();
+  return cuantas;
 }
 
 }  // namespace
@@ -44,20 +63,21 @@ ZRLIB_EXPORTA int32_t BuscarIdControl(int32_t idLinea, int32_t tipoControl, int3
 }
 
 ZRLIB_EXPORTA int32_t CambiarPorcentajeFader(int32_t idControl, int32_t porcentaje) {
-  Llamadas().emplace_back(idControl, porcentaje);
+  LlamadasFader().emplace_back(idControl, porcentaje);
   return 1;
 }
 
-ZRLIB_EXPORTA int32_t CambiarEstadoSwitch(int32_t, int32_t) { return 1; }
+ZRLIB_EXPORTA int32_t CambiarEstadoSwitch(int32_t idControl, int32_t estado) {
+  LlamadasSwitch().emplace_back(idControl, estado);
+  return 1;
+}
 
-// For the tests: copies the fader calls so far, id and percentage, into
-// `pares` (room for `maximo` calls), forgets them, and gives their number.
+// For the tests: the fader calls so far (id and percentage), or the switch
+// calls (id and state), taken as Tomar takes them.
 ZRLIB_EXPORTA int32_t TomarLlamadasFader(int32_t* pares, int32_t maximo) {
-  const auto cuantas = static_cast<int32_t>(Llamadas().size());
-  for (int32_t i = 0; i < cuantas && i < maximo; ++i) {
-    pares[2 * i] = Llamadas()[static_cast<size_t>(i)].first;
-    pares[2 * i + 1] = Llamadas()[static_cast<size_t>(i)].second;
-  }
-  Llamadas().clear();
-  return cuantas;
+  return Tomar(LlamadasFader(), pares, maximo);
+}
+
+ZRLIB_EXPORTA int32_t TomarLlamadasSwitch(int32_t* pares, int32_t maximo) {
+  return Tomar(LlamadasSwitch(), pares, maximo);
 }
