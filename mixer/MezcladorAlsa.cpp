@@ -1,8 +1,13 @@
 #include "mixer/MezcladorAlsa.h"
 
-#include <alsa/asoundlib.h>
-
 #include <cstdarg>
+
+// alsa/error.h declares snd_lib_error_set_local after it closes its
+// extern "C" block, so C++ would look for a mangled name.
+extern "C" {
+#include <alsa/error.h>
+}
+#include <alsa/asoundlib.h>
 
 namespace tesk::mezclador {
 

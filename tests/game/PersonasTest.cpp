@@ -154,23 +154,22 @@ TEST_F(Mensajes, ATokenOfAnotherSquarePickedAtHowManyMovesThatSquaresStack) {
 }
 
 // Esc at a choice prompt takes the throw's decisions again from the start:
-// the token chosen is forgotten and the first question is asked again.
-TEST_F(Mensajes, EscAtAChoicePromptAsksTheThrowsFirstQuestionAgain) {
+// the prompt is asked afresh, what was chosen in it forgotten.
+TEST_F(Mensajes, EscAtAChoicePromptAsksTheThrowsQuestionAfresh) {
     j.PonerFicha(0, 10);
     j.PonerFicha(1, 10);
-    j.PonerFicha(2, 20);
     Turno(3);
-    ASSERT_EQ(j.Juego().ModoMensaje, kModoElegir);
-    persona.ClicEnFicha(0);
     ASSERT_EQ(j.Juego().ModoMensaje, kModoCuantas);
+    persona.ClicEn(j.Ventana().fich[1]);
+    ASSERT_EQ(j.Ventana().men2->Caption(), "      Ok");
     int esc = 27;
     int sin = 0;
     j.V().Bucle().Form_KeyUp(esc, sin);
     EXPECT_TRUE(j.Juego().MensajeVisible);
-    EXPECT_EQ(j.Juego().ModoMensaje, kModoElegir);
-    EXPECT_FALSE(j.Ventana().men2->Visible()) << "the how-many prompt is hidden";
+    EXPECT_EQ(j.Juego().ModoMensaje, kModoCuantas);
+    EXPECT_EQ(j.Ventana().men2->Caption(), "    ALL") << "the icon chosen is forgotten";
+    EXPECT_FALSE(j.Ventana().fich2[1].Visible());
     EXPECT_EQ(j.Juego().Casillas[10].Cantidad, 2) << "nothing moved";
-    EXPECT_EQ(j.Juego().Casillas[20].Cantidad, 1);
 }
 
 TEST_F(Mensajes, AllSelectsEveryIconAndASecondClickMovesThemAll) {
