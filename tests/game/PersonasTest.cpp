@@ -217,33 +217,20 @@ TEST_F(Mensajes, WhilePausedAnswersAndPicksDoNothing) {
     EXPECT_FALSE(j.Juego().MensajeVisible);
 }
 
-// A press ends with its release, made while paused or not: a later press on
-// the empty board released on the token picks nothing.
-TEST_F(Mensajes, APressReleasedWhilePausedPicksNothingLater) {
-    j.PonerFicha(0, 10);
-    j.PonerFicha(1, 20);
-    Turno(3);
-    ASSERT_EQ(j.Juego().ModoMensaje, kModoElegir);
-    const auto a = persona.PuntoDeFicha(0);
-    ASSERT_TRUE(a);
-    forms::PictureBox& tablero = j.Ventana().Tablero;
-    persona.Presionar(tablero, a->X, a->Y);
-    int p = 80;
-    int sin = 0;
-    j.V().Bucle().Form_KeyUp(p, sin);
-    ASSERT_TRUE(j.Estado().Pausado);
-    persona.Soltar(tablero, a->X, a->Y);
-    j.Ventana().BotPausa.Click.Raise();
-    ASSERT_EQ(j.V().Selector().BuscarFichaEnPunto(1, 5, 5), -1) << "empty board";
-    persona.Presionar(tablero, 5, 5);
-    persona.Soltar(tablero, a->X, a->Y);
-    EXPECT_TRUE(j.Juego().MensajeVisible) << "nothing picked";
-    EXPECT_EQ(j.Juego().ModoMensaje, kModoElegir);
-}
+// How a press on token A ends: its release, over A while the game is
+// paused, or over another token B.
+struct FinDePresion {
+    const char* nombre;
+    bool enPausa;
+    bool sobreOtra;
+};
 
-// A release over another token picks nothing and ends the press: a later
-// press on the empty board released over the first token picks nothing.
-TEST_F(Mensajes, APressOnOneTokenReleasedOnAnotherPicksNothing) {
+class PresionTerminada : public Mensajes, public testing::WithParamInterface<FinDePresion> {};
+
+// That release picks nothing, and it ends the press: a later press on the
+// empty board released over A picks nothing either.
+TEST_P(PresionTerminada, ALaterReleaseOverTheTokenPicksNothing) {
+    const FinDePresion caso = GetParam();
     j.PonerFicha(0, 10);
     j.PonerFicha(1, 20);
     Turno(3);
@@ -251,15 +238,28 @@ TEST_F(Mensajes, APressOnOneTokenReleasedOnAnotherPicksNothing) {
     const auto a = persona.PuntoDeFicha(0);
     const auto b = persona.PuntoDeFicha(1);
     ASSERT_TRUE(a && b);
+    ASSERT_EQ(j.V().Selector().BuscarFichaEnPunto(1, 5, 5), -1) << "empty board";
     forms::PictureBox& tablero = j.Ventana().Tablero;
     persona.Presionar(tablero, a->X, a->Y);
-    persona.Soltar(tablero, b->X, b->Y);
-    EXPECT_TRUE(j.Juego().MensajeVisible) << "released on another token";
+    int p = 80;
+    int sin = 0;
+    if (caso.enPausa) j.V().Bucle().Form_KeyUp(p, sin);
+    const Punto suelta = caso.sobreOtra ? *b : *a;
+    persona.Soltar(tablero, suelta.X, suelta.Y);
+    if (caso.enPausa) j.Ventana().BotPausa.Click.Raise();
+    EXPECT_TRUE(j.Juego().MensajeVisible) << caso.nombre << ": nothing picked";
     persona.Presionar(tablero, 5, 5);
     persona.Soltar(tablero, a->X, a->Y);
-    EXPECT_TRUE(j.Juego().MensajeVisible) << "the press has ended";
+    EXPECT_TRUE(j.Juego().MensajeVisible) << caso.nombre << ": the press had ended";
     EXPECT_EQ(j.Juego().ModoMensaje, kModoElegir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tabla, PresionTerminada,
+                         testing::Values(FinDePresion{"released over it while paused", true, false},
+                                         FinDePresion{"released over another token", false, true}),
+                         [](const testing::TestParamInfo<FinDePresion>& caso) {
+                             return "Case" + std::to_string(caso.index);
+                         });
 
 TEST_F(Mensajes, TheForcingButtonsActOnlyAtTheThrowPrompt) {
     j.Juego().TipoJugador[1] = kTipoComputadora;
