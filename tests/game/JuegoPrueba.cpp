@@ -98,16 +98,19 @@ void JuegoPrueba::ForzarDado(int valor) {
     Juego().DadoForzadoPendiente = true;
 }
 
-win::COLORREF PixelDeBitmap(int id, int x, int y) {
-    const win::HBITMAP bitmap = win::LoadBitmap(id);
-    const win::HDC dc = win::CreateCompatibleDC({});
-    const win::HBITMAP antes = win::SelectObject(dc, bitmap);
-    const win::COLORREF c = win::GetPixel(dc, x, y);
-    win::SelectObject(dc, antes);
-    win::DeleteDC(dc);
-    win::DeleteObject(bitmap);
-    return c;
+MapaDeBits::MapaDeBits(int id) : bitmap_(win::LoadBitmap(id)), dc_(win::CreateCompatibleDC({})) {
+    antes_ = win::SelectObject(dc_, bitmap_);
 }
+
+MapaDeBits::~MapaDeBits() {
+    win::SelectObject(dc_, antes_);
+    win::DeleteDC(dc_);
+    win::DeleteObject(bitmap_);
+}
+
+win::COLORREF MapaDeBits::Pixel(int x, int y) const { return win::GetPixel(dc_, x, y); }
+
+win::COLORREF PixelDeBitmap(int id, int x, int y) { return MapaDeBits(id).Pixel(x, y); }
 
 win::COLORREF PixelMostrado(forms::PictureBox& caja, int x, int y) {
     const win::HDC dc = win::GetDC(caja.hWnd());

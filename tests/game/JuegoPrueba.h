@@ -70,6 +70,21 @@ private:
     Programa programa_;
 };
 
+// A bitmap resource, read pixel by pixel.
+class MapaDeBits {
+public:
+    explicit MapaDeBits(int id);
+    ~MapaDeBits();
+    MapaDeBits(const MapaDeBits&) = delete;
+    MapaDeBits& operator=(const MapaDeBits&) = delete;
+    win::COLORREF Pixel(int x, int y) const;
+
+private:
+    win::HBITMAP bitmap_;
+    win::HDC dc_;
+    win::HBITMAP antes_{};
+};
+
 // Pixel (x, y) of bitmap resource `id`.
 win::COLORREF PixelDeBitmap(int id, int x, int y);
 // What the box's window shows at (x, y): its image, labels and clips.

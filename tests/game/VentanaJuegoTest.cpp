@@ -8,7 +8,6 @@
 #include "kit/media/Sonido_WAVE.h"
 #include "platform/EventLoop.h"
 #include "platform/Gdi.h"
-#include "platform/Resources.h"
 #include "platform/Scheduler.h"
 #include "platform/Shell.h"
 #include "platform/Window.h"
@@ -101,27 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, Tablero,
                          testing::Values(Colocacion{640, 480, 640, 460, 0, 0}, Colocacion{1024, 768, 792, 554, 76, 56},
                                          Colocacion{1280, 1024, 1280, 980, 320, 269},
                                          Colocacion{800, 600, 600, 400, 0, 0}));
-
-// A bitmap resource, read pixel by pixel.
-class MapaDeBits {
-public:
-    explicit MapaDeBits(int id) : bitmap_(win::LoadBitmap(id)), dc_(win::CreateCompatibleDC({})) {
-        antes_ = win::SelectObject(dc_, bitmap_);
-    }
-    ~MapaDeBits() {
-        win::SelectObject(dc_, antes_);
-        win::DeleteDC(dc_);
-        win::DeleteObject(bitmap_);
-    }
-    MapaDeBits(const MapaDeBits&) = delete;
-    MapaDeBits& operator=(const MapaDeBits&) = delete;
-    win::COLORREF Pixel(int x, int y) const { return win::GetPixel(dc_, x, y); }
-
-private:
-    win::HBITMAP bitmap_;
-    win::HDC dc_;
-    win::HBITMAP antes_{};
-};
 
 struct Encimadas {
     const char* nombre;
