@@ -1,5 +1,7 @@
 #include "game/Ajustes.h"
 
+#include "platform/Paths.h"
+
 #include <iostream>
 
 namespace tesk {
@@ -10,7 +12,7 @@ constexpr char kSeccion[] = "TESK - BROLAN";
 
 void EscribirAjuste(const std::string& clave, const ValorIni& valor) {
     if (!EscribirIni(kSeccion, clave, valor))
-        std::cerr << "Teskplay: the settings file " << ArchivoIni() << " could not be written\n";
+        std::cerr << "Teskplay: the settings file " << platform::NativePath(ArchivoIni()) << " could not be written\n";
 }
 
 } // namespace tesk

@@ -7,6 +7,7 @@
 #include "game/VentanaJuego.h"
 #include "kit/Modulo_Basico.h"
 #include "platform/Paths.h"
+#include "platform/WholeFile.h"
 #include "platform/forms/MsgBox.h"
 
 #include <filesystem>
@@ -40,22 +41,15 @@ std::string LeerValor(const fs::path& ruta, const std::string& seccion, const st
     return texto ? *texto : std::string();
 }
 
-// The game goes into a copy of the old file, which then takes the old file's
-// place: a write that fails half-way leaves the old file whole.
+// The game goes into a copy of the old file, which then replaces the old
+// file as a whole: a write that fails half-way leaves the old file whole.
 bool EscribirPartida(const EstadoJuego& juego, const fs::path& destino) {
-    std::error_code error;
-    const fs::path temporal = destino.string() + ".tmp";
-    fs::remove(temporal, error);
-    if (fs::exists(destino, error)) fs::copy_file(destino, temporal, error);
-    bool escrita = !error;
-    for (const ValorPartida& v : ValoresPartida(juego)) {
-        if (!escrita) break;
-        escrita = EscribirIni(v.Seccion, v.Clave, v.Valor ? ValorIni(*v.Valor) : ValorIni(), RutaIni(temporal));
-    }
-    if (escrita) fs::rename(temporal, destino, error);
-    if (escrita && !error) return true;
-    fs::remove(temporal, error);
-    return false;
+    return platform::ReplaceWholeFileFromCopy(destino.string(), [&juego](const std::string& copia) {
+        for (const ValorPartida& v : ValoresPartida(juego))
+            if (!EscribirIni(v.Seccion, v.Clave, v.Valor ? ValorIni(*v.Valor) : ValorIni(), RutaIni(copia)))
+                return false;
+        return true;
+    });
 }
 
 } // namespace

@@ -16,7 +16,8 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
 
 // Writes `key`=`value` into `section`, creating the file and the section as
 // needed; a null `value` deletes the key. The file is replaced as a whole
-// only once the new text is written, so a failed write loses nothing. FALSE
+// (ReplaceWholeFile), so a failed write loses nothing, a link keeps pointing
+// at the file it names, and a file the user may not write is refused. FALSE
 // when the file cannot be written, or when a name or the value would break
 // the file's lines.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);

@@ -8,14 +8,12 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Script.h"
 #include "tests/game/PartidaGuardadaPrueba.h"
+#include "tests/platform/DiscoLleno.h"
 #include "tests/platform/TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -69,28 +67,7 @@ int PixelesDistintos(const std::vector<win::COLORREF>& a, const std::vector<win:
     return distintos;
 }
 
-// A limit on the size of the files the process writes, as a full disk
-// sets one; a write past it fails instead of ending the process.
-class DiscoLleno {
-public:
-    explicit DiscoLleno(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes_;
-        limite.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~DiscoLleno() {
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, senal_);
-    }
-    DiscoLleno(const DiscoLleno&) = delete;
-    DiscoLleno& operator=(const DiscoLleno&) = delete;
-
-private:
-    rlimit antes_{};
-    void (*senal_)(int) = nullptr;
-};
+using test::DiscoLleno;
 
 class Guardadas : public testing::Test {
 protected:
@@ -215,6 +192,18 @@ TEST_F(Guardadas, AFullDiskLeavesTheOldGameWhole) {
 
 // Only a game that could go on from the file is saved: none before the
 // first game, none while a move's film shows tokens the records do not.
+// Saved games kept elsewhere and linked into place.
+TEST_F(Guardadas, ASaveThroughALinkWritesTheLinkedFileAndKeepsTheLink) {
+    fs::create_directories(carpeta.path() / "juegos");
+    carpeta.Write("juegos/partida.TSK", "");
+    fs::create_symlink(carpeta.path() / "juegos" / "partida.TSK", Archivo("partida.TSK"));
+    EmpezarDosEquipos();
+    Guardar(Archivo("partida"));
+    EXPECT_TRUE(fs::is_symlink(Archivo("partida.TSK")));
+    EXPECT_EQ(carpeta.Read("juegos/partida.TSK"), test::ReadFile(kCorpus / "valid" / "start_two_teams.TSK"));
+    EXPECT_EQ(MensajesMostrados(), 0);
+}
+
 TEST_F(Guardadas, NothingIsSavedWithoutAGameOrWhileAMoveIsPlayed) {
     Script::AnswerFileDialog(Archivo("partida"));
     j.V().Partidas().GuardarPartida();

@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include "platform/Paths.h"
+#include "DiscoLleno.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,32 @@ TEST_F(Profile, TextThatWouldBreakTheLinesIsRefusedAndTheFileKept) {
 }
 
 TEST_F(Profile, AFileThatCannotBeWrittenIsLeftAsItWas) {
-    fs::create_directories(File("Blocked.INI.new")); // the new text cannot be written beside it
     std::ofstream(File("Blocked.INI")) << "[S]\na=1\n";
-    EXPECT_EQ(WritePrivateProfileString("S", "a", "2", File("Blocked.INI").c_str()), FALSE);
+    {
+        test::DiscoLleno disco(4); // the new text cannot be written
+        EXPECT_EQ(WritePrivateProfileString("S", "a", "2", File("Blocked.INI").c_str()), FALSE);
+    }
     char buffer[8];
     GetPrivateProfileString("S", "a", "", buffer, sizeof buffer, File("Blocked.INI").c_str());
     EXPECT_STREQ(buffer, "1");
+}
+
+// A settings file kept elsewhere and linked into place.
+TEST_F(Profile, WritingThroughALinkWritesItsTargetAndKeepsTheLink) {
+    fs::create_directories(folder_.path() / "dotfiles");
+    folder_.Write("dotfiles/Test.INI", "[S]\na=1\n");
+    fs::create_symlink("dotfiles/Test.INI", File());
+    EXPECT_EQ(WritePrivateProfileString("S", "a", "2", File().c_str()), TRUE);
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(folder_.Read("dotfiles/Test.INI"), "[S]\na=2\n");
+}
+
+TEST_F(Profile, AWrittenFileKeepsItsPermissions) {
+    Write("[S]\na=1\n");
+    fs::permissions(File(), fs::perms(0640));
+    EXPECT_EQ(WritePrivateProfileString("S", "a", "2", File().c_str()), TRUE);
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms(0640));
+    EXPECT_EQ(Contents(), "[S]\na=2\n");
 }
 
 TEST_F(Profile, AFileNameWithoutAFolderLiesInTheConfigurationFolder) {
