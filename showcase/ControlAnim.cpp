@@ -17,7 +17,7 @@ constexpr int32_t kPeriodo = 75;
 
 struct EstadoAnim : BloqueControl {
     int32_t Dato = 0;
-    PunteroControl Puntero;
+    PunteroControl Puntero{.ApretarEsEncima = false};
     int32_t Periodo = kPeriodo;
     bool Animando = false;
     int32_t Cuadro = 0;

@@ -47,7 +47,7 @@ private:
 };
 
 struct EstadoTexto : BloqueControl {
-    PunteroControl Puntero;
+    PunteroControl Puntero{.ApretarEsEncima = false};
     const DibEmpaquetado* ImagenFondo = nullptr;
     std::string Leyenda;
     bool Sombra = false;

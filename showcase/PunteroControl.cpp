@@ -24,7 +24,7 @@ void MoverPulsado(HWND ventana, PunteroControl& p, bool dentro)
 void Apretar(HWND ventana, PunteroControl& p)
 {
     p.Pulsado = true;
-    p.Encima = true;
+    if (p.ApretarEsEncima) p.Encima = true;
     winapi::SetCapture(ventana);
     Invalidar(ventana);
     winapi::KillTimer(ventana, kTimerSobre);

@@ -16,6 +16,9 @@ struct PunteroControl {
     bool Enabled = true;
     bool Encima = false;   // the pointer is over the control
     bool Pulsado = false;  // a press began on the control, which holds the capture
+    // The strip buttons show a press as over the control; the animated
+    // picture and the text label take hover from pointer moves alone.
+    bool ApretarEsEncima = true;
 };
 
 // A move with nothing pressed: the pointer coming in sets hover, starts the

@@ -188,6 +188,16 @@ TEST_F(AnimTest, PointerNotificationsAndHoverRead)
     EXPECT_EQ(Notificaciones(), (Codigos{kEntro, kPulsado, kSalio, kEntro, kSoltado, kClic, kSalio}));
 }
 
+// Hover comes from moves: a press alone leaves it off.
+TEST_F(AnimTest, APressWithoutAMoveSetsNoHover)
+{
+    Raton(winapi::WM_LBUTTONDOWN, 15, 15);
+    EXPECT_EQ(Enviar(kLeerEncima, 0), 0);
+    Raton(winapi::WM_MOUSEMOVE, 15, 15);
+    EXPECT_EQ(Enviar(kLeerEncima, 0), 1);
+    EXPECT_EQ(Notificaciones(), (Codigos{kPulsado, kEntro}));
+}
+
 TEST_F(AnimTest, ChangingTheGridEndsTheHoverAndItsPoll)
 {
     Raton(winapi::WM_MOUSEMOVE, 15, 15);

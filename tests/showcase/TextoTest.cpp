@@ -121,6 +121,23 @@ TEST_F(TextoTest, PressedOverItTheTextSinksOntoItsShadow)
     EXPECT_FALSE(DeColor(kRojo).empty());
 }
 
+// The pressed look needs hover, which comes from moves: a press alone keeps
+// the normal look.
+TEST_F(TextoTest, APressWithoutAMoveSinksTheTextOnlyOnceThePointerMoves)
+{
+    const Puntos sombra = DeColor(kRojo);
+    const Puntos texto = DeColor(kBlanco);
+    ASSERT_FALSE(sombra.empty());
+
+    Raton(winapi::WM_LBUTTONDOWN, 12, 12);
+    EXPECT_EQ(DeColor(kRojo), sombra);
+    EXPECT_EQ(DeColor(kBlanco), texto);
+
+    Raton(winapi::WM_MOUSEMOVE, 12, 12);
+    EXPECT_TRUE(DeColor(kRojo).empty());
+    EXPECT_EQ(GrabacionPadre().notificaciones, (Codigos{kPulsado, kEntro}));
+}
+
 TEST_F(TextoTest, HoverUsesTheHeavierWeight)
 {
     const size_t normal = DeColor(kBlanco).size();
