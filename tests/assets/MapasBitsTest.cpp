@@ -3,6 +3,7 @@
 
 #include "Contenido.h"
 
+#include "game/geometry/LugaresTablero.h"
 #include "game/rules/TablasTablero.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,49 @@ TEST(MapasBits, CornerDieFacesLeaveTheBoardAloneWhereWhite) {
     for (int cara = 0; cara < 6; ++cara) {
         const QRgb esquina = caras.pixel(cara * 32, 0);
         EXPECT_TRUE(Blanco(esquina)) << "face " << cara + 1 << " does not leave its corner clear";
+    }
+}
+
+// An opaque face copied whole onto a picture: every frame is drawn over the
+// piece of that picture it covers, so its corners, which no drawing reaches,
+// show the picture and not a colour of their own.
+TEST(MapasBits, OpaqueFacesShowThePictureUnderThemAtTheirCorners) {
+    struct Cara {
+        std::string Nombre;
+        QImage Tira;
+        int Filas;
+        QImage Debajo;
+        QPoint Lugar;
+    };
+    const QImage nuevo = Diseño("Nuevo/Picture1");
+    const QImage volumen = Diseño("ControlVolumen/Picture");
+    std::vector<Cara> caras = {
+        {"514", Bitmap(514), 4, nuevo, {80, 248}},
+        {"515", Bitmap(515), 3, nuevo, {261, 248}},
+        {"Nuevo/ImgAceptar", Diseño("Nuevo/ImgAceptar"), 4, nuevo, {80, 248}},
+        {"Nuevo/ImgCancelar", Diseño("Nuevo/ImgCancelar"), 3, nuevo, {261, 248}},
+        {"ControlVolumen/ImgAceptar", Diseño("ControlVolumen/ImgAceptar"), 3, volumen, {73, 235}},
+        {"ControlVolumen/RanuraGeneral", Diseño("ControlVolumen/RanuraGeneral"), 1, volumen, {28, 55}},
+        {"ControlVolumen/RanuraMidi", Diseño("ControlVolumen/RanuraMidi"), 1, volumen, {77, 56}},
+        {"ControlVolumen/RanuraWave", Diseño("ControlVolumen/RanuraWave"), 1, volumen, {125, 56}},
+        {"18", Bitmap(18), 1, Bitmap(41), {kLugarMarcoVideo.X, kLugarMarcoVideo.Y}},
+    };
+    const QPoint equipos[4] = {{47, 82}, {139, 81}, {227, 81}, {316, 81}};
+    const QPoint computadoras[4] = {{63, 181}, {148, 179}, {239, 179}, {329, 180}};
+    for (int jugador = 1; jugador <= kJugadores; ++jugador) {
+        const QString equipo = QString("Nuevo/ImgPersonaje%1").arg(jugador);
+        const QString computadora = QString("Nuevo/ImgComputadora%1").arg(jugador);
+        caras.push_back({equipo.toStdString(), Diseño(equipo), 4, nuevo, equipos[jugador - 1]});
+        caras.push_back({computadora.toStdString(), Diseño(computadora), 5, nuevo, computadoras[jugador - 1]});
+    }
+    for (const Cara& cara : caras) {
+        ASSERT_FALSE(cara.Tira.isNull() || cara.Debajo.isNull()) << cara.Nombre;
+        const int ancho = cara.Tira.width(), alto = cara.Tira.height() / cara.Filas;
+        const QPoint esquinas[4] = {{0, 0}, {ancho - 1, 0}, {0, alto - 1}, {ancho - 1, alto - 1}};
+        for (int fila = 0; fila < cara.Filas; ++fila)
+            for (const QPoint esquina : esquinas)
+                EXPECT_EQ(cara.Tira.pixel(esquina + QPoint(0, fila * alto)), cara.Debajo.pixel(cara.Lugar + esquina))
+                    << cara.Nombre << " row " << fila << " corner " << esquina.x() << "," << esquina.y();
     }
 }
 

@@ -38,9 +38,9 @@ void PintarBoton(QPainter& p, const QRectF& caja, const QString& texto, EstadoBo
     p.drawText(textoCaja, Qt::AlignCenter, texto);
 }
 
-QImage TiraBoton(QSize cuadro, const std::vector<EstadoBoton>& estados, const QString& texto, const QColor& color,
-                 const QColor& fondo, double tamañoTexto) {
-    return TiraDeFilas(cuadro, int(estados.size()), fondo, [&](QPainter& p, const QRectF& caja, int fila) {
+QImage TiraBoton(const QImage& debajo, const std::vector<EstadoBoton>& estados, const QString& texto,
+                 const QColor& color, double tamañoTexto) {
+    return TiraDeFilas(debajo, int(estados.size()), [&](QPainter& p, const QRectF& caja, int fila) {
         PintarBoton(p, caja, texto, estados[std::size_t(fila)], color, tamañoTexto);
     });
 }

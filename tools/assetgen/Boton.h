@@ -18,8 +18,9 @@ enum class EstadoBoton { Inhabilitado, Normal, Encima, Presionado };
 void PintarBoton(QPainter& p, const QRectF& caja, const QString& texto, EstadoBoton estado,
                  const QColor& color, double tamañoTexto);
 
-// One row per state, top to bottom, on `fondo`.
-QImage TiraBoton(QSize cuadro, const std::vector<EstadoBoton>& estados, const QString& texto, const QColor& color,
-                 const QColor& fondo, double tamañoTexto);
+// One row per state, top to bottom, each over `debajo`: the piece of the
+// window the button lies on, which gives the frame's size.
+QImage TiraBoton(const QImage& debajo, const std::vector<EstadoBoton>& estados, const QString& texto,
+                 const QColor& color, double tamañoTexto);
 
 } // namespace tesk::contenido

@@ -60,9 +60,11 @@ QImage IconoFicha(bool elegida) {
 }
 
 // A little theatre: curtains on the sides, a golden frame around the
-// window where the big clips play.
-QImage MarcoVideo() {
-    return Pintado({kTamMarcoVideo.X, kTamMarcoVideo.Y}, Qt::black, [](QPainter& p) {
+// window where the big clips play. It is copied whole onto the board, so it
+// is drawn over the board's middle, which shows round its rounded corners.
+QImage MarcoVideo(const QImage& tablero) {
+    const QRect lugar(kLugarMarcoVideo.X, kLugarMarcoVideo.Y, kTamMarcoVideo.X, kTamMarcoVideo.Y);
+    return PintadoSobre(tablero.copy(lugar), [](QPainter& p) {
         const QRectF todo(0, 0, kTamMarcoVideo.X, kTamMarcoVideo.Y);
         const QPointF hueco = QPointF(kLugarVideoGrande.X - kLugarMarcoVideo.X, kLugarVideoGrande.Y - kLugarMarcoVideo.Y);
         const QRectF ventana(hueco, QSizeF(todo.width() - 2 * hueco.x(), todo.height() - 2 * hueco.y()));
@@ -167,12 +169,12 @@ QImage IconoVentana(int valor) {
     });
 }
 
-void GenerarCarteles(Salida& salida) {
+void GenerarCarteles(Salida& salida, const QImage& tablero) {
     salida.Bitmap(510, Pregunta({115, 17}, "Throw the die!", 15));
     salida.Bitmap(511, Pregunta({102, 50}, "Which token\ndo you move?", 15));
     salida.Bitmap(512, Respuesta({82, 25}, "Take one out", QColor(40, 170, 60)));
     salida.Bitmap(513, Respuesta({88, 39}, "Move another", QColor(50, 110, 220), "or"));
-    salida.Bitmap(18, MarcoVideo());
+    salida.Bitmap(18, MarcoVideo(tablero));
     salida.Bitmap(32, FinJuego());
     salida.Diseño("Form1/fich", IconoFicha(false));
     salida.Diseño("Form1/fich2", IconoFicha(true));

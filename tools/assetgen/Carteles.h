@@ -9,7 +9,8 @@
 
 namespace tesk::contenido {
 
-void GenerarCarteles(Salida& salida);
+// `tablero` is the board the clip frame is copied onto.
+void GenerarCarteles(Salida& salida, const QImage& tablero);
 
 // A 32 x 32 window icon: the four team colours around a die.
 QImage IconoVentana(int valor);

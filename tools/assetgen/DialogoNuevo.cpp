@@ -29,6 +29,12 @@ const Casilla kEquipos[5] = {{}, {{47, 82}, {90, kFilaEquipo}}, {{139, 81}, {87,
                              {{227, 81}, {89, kFilaEquipo}}, {{316, 81}, {93, kFilaEquipo}}};
 const Casilla kComputadoras[5] = {{}, {{63, 181}, {64, kFilaComputadora}}, {{148, 179}, {65, kFilaComputadora}},
                                   {{239, 179}, {61, kFilaComputadora}}, {{329, 180}, {61, kFilaComputadora}}};
+const Casilla kAceptar{{80, 248}, {97, 31}};
+const Casilla kCancelar{{261, 248}, {95, 31}};
+
+// The faces are opaque: each frame is drawn over the piece of the card the
+// face covers, so the card shows round what the frame leaves free.
+QImage Debajo(const QImage& fondo, const Casilla& casilla) { return fondo.copy(QRect(casilla.Lugar, casilla.Tamaño)); }
 
 void Retrato(QPainter& p, const QRectF& caja, int jugador, bool marcado, bool encima) {
     const QColor fondo = marcado ? ColorEquipoClaro(jugador) : QColor(226, 222, 214);
@@ -58,8 +64,8 @@ void Retrato(QPainter& p, const QRectF& caja, int jugador, bool marcado, bool en
 }
 
 // Rows: unchecked, unchecked under the pointer, checked, checked under it.
-QImage TiraEquipo(int jugador) {
-    return TiraDeFilas(kEquipos[jugador].Tamaño, 4, kCartulina, [&](QPainter& p, const QRectF& caja, int fila) {
+QImage TiraEquipo(const QImage& fondo, int jugador) {
+    return TiraDeFilas(Debajo(fondo, kEquipos[jugador]), 4, [&](QPainter& p, const QRectF& caja, int fila) {
         Retrato(p, caja, jugador, fila >= 2, fila % 2 == 1);
     });
 }
@@ -92,13 +98,13 @@ void Computadora(QPainter& p, const QRectF& caja, const QColor& pantalla, bool a
 
 // Rows: disabled (red screen), not chosen, not chosen under the pointer,
 // chosen (yellow screen), chosen under the pointer.
-QImage TiraComputadora(int jugador) {
+QImage TiraComputadora(const QImage& fondo, int jugador) {
     const QColor apagada(220, 50, 50), libre(120, 190, 230), elegida(255, 226, 60);
     const struct {
         QColor Pantalla;
         bool Apagada, Encima;
     } filas[5] = {{apagada, true, false}, {libre, false, false}, {libre, false, true}, {elegida, false, false}, {elegida, false, true}};
-    return TiraDeFilas(kComputadoras[jugador].Tamaño, 5, kCartulina, [&](QPainter& p, const QRectF& caja, int fila) {
+    return TiraDeFilas(Debajo(fondo, kComputadoras[jugador]), 5, [&](QPainter& p, const QRectF& caja, int fila) {
         Computadora(p, caja, filas[fila].Pantalla, filas[fila].Apagada, filas[fila].Encima);
     });
 }
@@ -127,28 +133,30 @@ QImage Fondo() {
     });
 }
 
-QImage TiraAceptar() {
-    return TiraBoton({97, 31}, {EstadoBoton::Inhabilitado, EstadoBoton::Normal, EstadoBoton::Encima, EstadoBoton::Presionado},
-                     "OK", kVerdeAceptar, Qt::white, 17);
+QImage TiraAceptar(const QImage& fondo) {
+    return TiraBoton(Debajo(fondo, kAceptar),
+                     {EstadoBoton::Inhabilitado, EstadoBoton::Normal, EstadoBoton::Encima, EstadoBoton::Presionado},
+                     "OK", kVerdeAceptar, 17);
 }
 
-QImage TiraCancelar() {
-    return TiraBoton({95, 31}, {EstadoBoton::Normal, EstadoBoton::Encima, EstadoBoton::Presionado}, "Cancel",
-                     kRojoCancelar, Qt::white, 17);
+QImage TiraCancelar(const QImage& fondo) {
+    return TiraBoton(Debajo(fondo, kCancelar), {EstadoBoton::Normal, EstadoBoton::Encima, EstadoBoton::Presionado},
+                     "Cancel", kRojoCancelar, 17);
 }
 
 } // namespace
 
 void GenerarDialogoNuevo(Salida& salida) {
-    salida.Diseño("Nuevo/Picture1", Fondo());
+    const QImage fondo = Fondo();
+    salida.Diseño("Nuevo/Picture1", fondo);
     for (int jugador = 1; jugador <= kJugadores; ++jugador) {
-        salida.Diseño(QString("Nuevo/ImgPersonaje%1").arg(jugador), TiraEquipo(jugador));
-        salida.Diseño(QString("Nuevo/ImgComputadora%1").arg(jugador), TiraComputadora(jugador));
+        salida.Diseño(QString("Nuevo/ImgPersonaje%1").arg(jugador), TiraEquipo(fondo, jugador));
+        salida.Diseño(QString("Nuevo/ImgComputadora%1").arg(jugador), TiraComputadora(fondo, jugador));
     }
-    salida.Bitmap(514, TiraAceptar());
-    salida.Bitmap(515, TiraCancelar());
-    salida.Diseño("Nuevo/ImgAceptar", TiraAceptar());
-    salida.Diseño("Nuevo/ImgCancelar", TiraCancelar());
+    salida.Bitmap(514, TiraAceptar(fondo));
+    salida.Bitmap(515, TiraCancelar(fondo));
+    salida.Diseño("Nuevo/ImgAceptar", TiraAceptar(fondo));
+    salida.Diseño("Nuevo/ImgCancelar", TiraCancelar(fondo));
     salida.Diseño("Nuevo/Icon", IconoVentana(2));
 }
 

@@ -28,9 +28,12 @@ struct Deslizador {
 };
 const Deslizador kDeslizadores[3] = {{"General", "All", 46}, {"Midi", "Music", 46}, {"Wave", "Sounds", 49}};
 const QPoint kRanuras[3] = {{28, 55}, {77, 56}, {125, 56}};
+const QRect kBotonAceptar(73, 235, 75, 41);
 
-QImage Ranura() {
-    return Pintado({kAnchoRanura, kAltoRanura}, kPanel, [](QPainter& p) {
+// The tracks and the OK button are opaque: each is drawn over the piece of
+// the dialog's background it covers, whose shade changes down the window.
+QImage Ranura(const QImage& fondo, QPoint lugar) {
+    return PintadoSobre(fondo.copy(QRect(lugar, QSize(kAnchoRanura, kAltoRanura))), [](QPainter& p) {
         p.setPen(QPen(QColor(200, 210, 240), 1));
         for (int nivel = 0; nivel < kNiveles; ++nivel) {
             const double y = kRanuraAbajo + (kRanuraArriba - kRanuraAbajo) * nivel / (kNiveles - 1);
@@ -93,14 +96,17 @@ QImage Fondo() {
 } // namespace
 
 void GenerarDialogoVolumen(Salida& salida) {
-    salida.Diseño("ControlVolumen/Picture", Fondo());
-    for (const Deslizador& deslizador : kDeslizadores) {
-        salida.Diseño(QString("ControlVolumen/Ranura") + deslizador.Nombre, Ranura());
+    const QImage fondo = Fondo();
+    salida.Diseño("ControlVolumen/Picture", fondo);
+    for (int i = 0; i < 3; ++i) {
+        const Deslizador& deslizador = kDeslizadores[i];
+        salida.Diseño(QString("ControlVolumen/Ranura") + deslizador.Nombre, Ranura(fondo, kRanuras[i]));
         salida.Diseño(QString("ControlVolumen/ImgSlide") + deslizador.Nombre, TiraPerilla(deslizador.Alto));
     }
     salida.Diseño("ControlVolumen/ImgAceptar",
-                  TiraBoton({75, 41}, {EstadoBoton::Normal, EstadoBoton::Encima, EstadoBoton::Presionado}, "OK",
-                            QColor(40, 160, 60), kPanel, 18));
+                  TiraBoton(fondo.copy(kBotonAceptar),
+                            {EstadoBoton::Normal, EstadoBoton::Encima, EstadoBoton::Presionado}, "OK",
+                            QColor(40, 160, 60), 18));
     const QImage icono = Pintado({32, 32}, kPanel, [](QPainter& p) {
         p.setPen(LapizContorno(1.2));
         p.setBrush(QColor(255, 210, 80));

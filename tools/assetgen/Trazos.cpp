@@ -104,15 +104,26 @@ void Estrella(QPainter& p, QPointF centro, double radio, const QColor& color) {
 QImage Pintado(QSize tamaño, const QColor& fondo, const std::function<void(QPainter&)>& pintar) {
     QImage imagen(tamaño, QImage::Format_RGB32);
     imagen.fill(fondo);
+    return PintadoSobre(imagen, pintar);
+}
+
+QImage PintadoSobre(const QImage& debajo, const std::function<void(QPainter&)>& pintar) {
+    QImage imagen = debajo.convertToFormat(QImage::Format_RGB32);
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);
     pintar(p);
+    p.end();
     return imagen;
 }
 
-QImage TiraDeFilas(QSize celda, int filas, const QColor& fondo,
+QImage TiraDeFilas(const QImage& debajo, int filas,
                    const std::function<void(QPainter&, const QRectF&, int)>& pintarFila) {
-    return Pintado({celda.width(), celda.height() * filas}, fondo, [&](QPainter& p) {
+    const QSize celda = debajo.size();
+    QImage tira(celda.width(), celda.height() * filas, QImage::Format_RGB32);
+    QPainter copia(&tira);
+    for (int fila = 0; fila < filas; ++fila) copia.drawImage(0, fila * celda.height(), debajo);
+    copia.end();
+    return PintadoSobre(tira, [&](QPainter& p) {
         for (int fila = 0; fila < filas; ++fila)
             pintarFila(p, QRectF(0, fila * celda.height(), celda.width(), celda.height()), fila);
     });

@@ -28,9 +28,13 @@ void Estrella(QPainter& p, QPointF centro, double radio, const QColor& color);
 
 // An opaque picture painted by `pintar` with antialiasing on `fondo`.
 QImage Pintado(QSize tamaño, const QColor& fondo, const std::function<void(QPainter&)>& pintar);
+// The same, painted over a copy of `debajo`.
+QImage PintadoSobre(const QImage& debajo, const std::function<void(QPainter&)>& pintar);
 
-// A strip of `filas` rows of `celda`, one picture per row, top to bottom.
-QImage TiraDeFilas(QSize celda, int filas, const QColor& fondo,
+// A strip of `filas` rows, one picture per row, top to bottom. Every row is
+// painted over the same `debajo`, the piece of picture its face lies on, so
+// that what the drawing leaves free shows what is under the face.
+QImage TiraDeFilas(const QImage& debajo, int filas,
                    const std::function<void(QPainter&, const QRectF&, int)>& pintarFila);
 
 // The smallest convex polygon around the points.

@@ -56,7 +56,7 @@ void Generar(Salida& salida, const QString& paginaAyuda, const QString& temporal
         [&] { GenerarTablero(salida); },
         [&] {
             GenerarBocadillos(salida);
-            GenerarCarteles(salida);
+            GenerarCarteles(salida, tablero);
             GenerarDialogoNuevo(salida);
             GenerarDialogoVolumen(salida);
         },
