@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace tesk::win {
@@ -56,6 +57,10 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         document.Set(section, key, value);
     else if (!document.Remove(section, key))
         return TRUE;
+    // The configuration folder may not exist yet on a new account.
+    const std::filesystem::path target(path);
+    std::error_code error;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
     return platform::ReplaceWholeFile(path, document.Text()) ? TRUE : FALSE;
 }
 

@@ -31,9 +31,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool ReplaceWholeFile(const std::string& path, const std::string& text) {
-    const std::filesystem::path target(path);
-    std::error_code error;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
     QSaveFile file(QtPath(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     // The commit does not see a buffered write that fails only as it is

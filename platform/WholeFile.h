@@ -16,8 +16,8 @@ namespace tesk::platform {
 // read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Makes `text` the whole of the file, creating its folder as needed. False,
-// with the file left as it was, when it cannot be written.
+// Makes `text` the whole of the file. False, with the file left as it was,
+// when it cannot be written (a missing folder included).
 bool ReplaceWholeFile(const std::string& path, const std::string& text);
 
 // Gives `edit` a private copy of the file (empty when there is none) to
